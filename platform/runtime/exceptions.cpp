@@ -1,0 +1,3 @@
+#include "platform/runtime/exceptions.h"
+
+const void* CallerCodeAddress() { return __builtin_return_address(0); }
