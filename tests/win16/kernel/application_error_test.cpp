@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -27,13 +28,17 @@ std::string Slurp(const std::string& path) {
 }
 
 ProgramRun RunHelper(const std::string& mode) {
-  std::string out = testing::TempDir() + "app_error_out.txt", err = testing::TempDir() + "app_error_err.txt";
+  // ctest runs tests side by side: every run gets files of its own.
+  std::string stem = testing::TempDir() + "app_error_" + mode + "_" + std::to_string(getpid());
+  std::string out = stem + ".out", err = stem + ".err";
   std::string command = std::string(APPLICATION_ERROR_PROGRAM) + " " + mode + " >" + out + " 2>" + err;
   int status = std::system(command.c_str());
   ProgramRun run;
   run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.out = Slurp(out);
   run.err = Slurp(err);
+  std::remove(out.c_str());
+  std::remove(err.c_str());
   return run;
 }
 
