@@ -28,6 +28,8 @@ void RegisterResource(ResourceType type, const char* name_or_id, const void* dat
   Table()[{type, KeyOf(name_or_id)}] = ResourceData{data, size};
 }
 
+void UnregisterResource(ResourceType type, const char* name_or_id) { Table().erase({type, KeyOf(name_or_id)}); }
+
 std::optional<ResourceData> FindResourceData(ResourceType type, const char* name_or_id) {
   auto it = Table().find({type, KeyOf(name_or_id)});
   if (it == Table().end()) return std::nullopt;

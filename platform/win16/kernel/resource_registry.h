@@ -16,4 +16,6 @@ struct ResourceData {
 // name_or_id is a name (matched without regard to case) or an integer id made
 // with MAKEINTRESOURCE. A second registration under the same key replaces the first.
 void RegisterResource(ResourceType type, const char* name_or_id, const void* data, size_t size);
+// Tests take back what they registered.
+void UnregisterResource(ResourceType type, const char* name_or_id);
 std::optional<ResourceData> FindResourceData(ResourceType type, const char* name_or_id);

@@ -1,0 +1,4 @@
+#include "archive/extraction_state.h"
+
+ShortString FFileName;
+int32_t FStartOffset = 0;

@@ -1,0 +1,12 @@
+#pragma once
+// The one running module: its instance handle and its file. The file is the
+// executable itself (/proc/self/exe) unless a test names another one.
+#include <optional>
+#include <string>
+
+// The host path of the module's file.
+std::string ModuleHostPath();
+
+// Tests point the module at a file of their own (a built self-extractor);
+// nullopt returns to the executable.
+void SetModuleHostPath(std::optional<std::string> host_path);

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <ctime>
+
+#include "platform/dos/dos_attributes.h"
+#include "platform/dos/dos_datetime.h"
+#include "platform/dos/dos_files.h"
+#include "platform/dos/dos_handles.h"
+#include "tests/support/temp_drive_table.h"
+
+namespace {
+
+class DosFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { drives_.AddDrive('C'); }
+  std::string Read(std::string_view relative) const { return drives_.ReadHostFile('C', relative); }
+  TempDriveTable drives_;
+};
+
+}  // namespace
+
+TEST_F(DosFiles, NamesReachTheFileSystemCutTo79Characters) {
+  std::string name = "C:\\" + std::string(90, 'a');  // 93 characters
+  int16_t handle = DosCreate(name);
+  ASSERT_GE(handle, 0);
+  DosClose(handle);
+  struct stat st;
+  EXPECT_EQ(stat(drives_.HostPath('C', std::string(76, 'a')).c_str(), &st), 0);
+  EXPECT_NE(stat(drives_.HostPath('C', std::string(90, 'a')).c_str(), &st), 0);
+  EXPECT_TRUE(DosFileExists("C:\\" + std::string(85, 'a')));  // found under the same cut name
+}
+
+TEST_F(DosFiles, NamesAreFoundWithoutRegardToCaseComponentByComponent) {
+  drives_.WriteHostFile('C', "Games/Doom/ReadMe.Txt", "hello");
+  EXPECT_TRUE(DosFileExists("C:\\GAMES\\DOOM\\README.TXT"));
+  EXPECT_TRUE(DosFileExists("c:\\games\\doom\\readme.txt"));
+  EXPECT_FALSE(DosFileExists("C:\\GAMES\\README.TXT"));
+  int16_t handle = DosOpen("C:\\gAmEs\\DOOM\\readme.TXT", 0x40);
+  ASSERT_GE(handle, 0);
+  char buffer[8] = {};
+  EXPECT_EQ(DosRead(handle, buffer, sizeof buffer), 5);
+  EXPECT_STREQ(buffer, "hello");
+  EXPECT_EQ(DosClose(handle), 0);
+}
+
+TEST_F(DosFiles, NamesConvertBetweenAnsiAndTheHostsUtf8) {
+  int16_t handle = DosCreate("C:\\\xC4RGER.TXT");  // ÄRGER.TXT in ANSI
+  ASSERT_GE(handle, 0);
+  DosClose(handle);
+  struct stat st;
+  EXPECT_EQ(stat(drives_.HostPath('C', "\xC3\x84RGER.TXT").c_str(), &st), 0);
+  EXPECT_TRUE(DosFileExists("C:\\\xE4rger.txt"));  // ärger.txt, other case
+}
+
+TEST_F(DosFiles, RelativeNamesUseTheCurrentDirectoryAndDotDot) {
+  drives_.WriteHostFile('C', "A/B/F.TXT", "x");
+  Drives().Find('C')->current_dir = "A\\B";
+  EXPECT_TRUE(DosFileExists("F.TXT"));
+  EXPECT_TRUE(DosFileExists("C:F.TXT"));
+  EXPECT_TRUE(DosFileExists("..\\B\\.\\F.TXT"));
+  EXPECT_TRUE(DosFileExists("\\A\\B\\F.TXT"));
+  EXPECT_FALSE(DosFileExists("\\F.TXT"));
+  EXPECT_TRUE(DosFileExists("\\..\\..\\A\\B\\F.TXT")) << "'..' stops at the root";
+}
+
+TEST_F(DosFiles, ExistenceTestSeesOnlyOrdinaryAndReadOnlyFiles) {
+  drives_.WriteHostFile('C', "PLAIN.TXT", "");
+  drives_.WriteHostFile('C', "RO.TXT", "");
+  drives_.WriteHostFile('C', ".dotted", "");
+  drives_.WriteHostFile('C', "HIDDEN.TXT", "");
+  drives_.WriteHostFile('C', "SYSTEM.TXT", "");
+  drives_.MakeHostDir('C', "DIR");
+  ASSERT_EQ(DosSetAttributes("C:\\RO.TXT", faReadOnly | faArchive), 0);
+  ASSERT_EQ(DosSetAttributes("C:\\HIDDEN.TXT", faHidden), 0);
+  ASSERT_EQ(DosSetAttributes("C:\\SYSTEM.TXT", faSysFile), 0);
+  struct Case {
+    const char* name;
+    bool exists;
+  } cases[] = {{"C:\\PLAIN.TXT", true},   {"C:\\RO.TXT", true},  {"C:\\.DOTTED", false},
+               {"C:\\HIDDEN.TXT", false}, {"C:\\SYSTEM.TXT", false}, {"C:\\DIR", false},
+               {"C:\\MISSING.TXT", false}, {"Q:\\PLAIN.TXT", false}};
+  for (const auto& c : cases) EXPECT_EQ(DosFileExists(c.name), c.exists) << c.name;
+}
+
+TEST_F(DosFiles, AttributesRoundTrip) {
+  drives_.WriteHostFile('C', "F.TXT", "");
+  const int cases[] = {0, faReadOnly, faHidden, faSysFile, faArchive, faReadOnly | faHidden | faSysFile | faArchive, 0};
+  for (int attributes : cases) {
+    ASSERT_EQ(DosSetAttributes("C:\\F.TXT", attributes), 0);
+    EXPECT_EQ(DosGetAttributes("C:\\F.TXT"), attributes);
+  }
+  // Read-only is the absence of write permission, visible to the host too.
+  DosSetAttributes("C:\\F.TXT", faReadOnly);
+  struct stat st;
+  stat(drives_.HostPath('C', "F.TXT").c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0222, 0u);
+  DosSetAttributes("C:\\F.TXT", 0);
+  stat(drives_.HostPath('C', "F.TXT").c_str(), &st);
+  EXPECT_NE(st.st_mode & S_IWUSR, 0u);
+  drives_.MakeHostDir('C', "SUB");
+  EXPECT_EQ(DosGetAttributes("C:\\SUB"), faDirectory);
+  EXPECT_LT(DosGetAttributes("C:\\NONE"), 0);
+}
+
+TEST_F(DosFiles, DateAndTimeRoundTripInLocalTime) {
+  int16_t handle = DosCreate("C:\\DATED.TXT");
+  ASSERT_GE(handle, 0);
+  // 13 January 1997, 11:16:18: date (17 << 9 | 1 << 5 | 13), time (11 << 11 | 16 << 5 | 9).
+  const uint32_t stamp = (17u << 9 | 1u << 5 | 13u) << 16 | (11u << 11 | 16u << 5 | 9u);
+  EXPECT_EQ(DosSetDateTime(handle, stamp), 0);
+  uint32_t back = 0;
+  EXPECT_EQ(DosGetDateTime(handle, back), 0);
+  EXPECT_EQ(back, stamp);
+  DosClose(handle);
+  struct stat st;
+  stat(drives_.HostPath('C', "DATED.TXT").c_str(), &st);
+  std::tm local{};
+  localtime_r(&st.st_mtime, &local);
+  EXPECT_EQ(local.tm_year, 97);
+  EXPECT_EQ(local.tm_hour, 11);
+  EXPECT_EQ(local.tm_sec, 18);
+}
+
+TEST(DosDateTime, RejectsDatesDosCannotHoldAndClampsTimesOutsideItsRange) {
+  EXPECT_FALSE(DosDateTimeToTime(0).has_value());                          // month 0
+  EXPECT_FALSE(DosDateTimeToTime((17u << 9 | 2u << 5 | 30u) << 16).has_value());  // 30 February
+  EXPECT_EQ(TimeToDosDateTime(0), (1u << 5 | 1u) << 16);                  // 1970 -> 1 Jan 1980
+}
+
+TEST_F(DosFiles, CreateTruncatesButRefusesProtectedFilesAndDirectories) {
+  drives_.WriteHostFile('C', "OLD.TXT", "old contents");
+  DosSetAttributes("C:\\OLD.TXT", faArchive);
+  int16_t handle = DosCreate("C:\\OLD.TXT");
+  ASSERT_GE(handle, 0);
+  EXPECT_EQ(DosWrite(handle, "new", 3), 3);
+  DosClose(handle);
+  EXPECT_EQ(Read("OLD.TXT"), "new");
+  EXPECT_EQ(DosGetAttributes("C:\\OLD.TXT"), 0) << "a created file has normal attributes";
+
+  drives_.WriteHostFile('C', "RO.TXT", "keep");
+  drives_.WriteHostFile('C', "H.TXT", "keep");
+  drives_.WriteHostFile('C', "S.TXT", "keep");
+  drives_.WriteHostFile('C', ".dot", "keep");
+  drives_.MakeHostDir('C', "DIR");
+  DosSetAttributes("C:\\RO.TXT", faReadOnly);
+  DosSetAttributes("C:\\H.TXT", faHidden);
+  DosSetAttributes("C:\\S.TXT", faSysFile);
+  for (const char* name : {"C:\\RO.TXT", "C:\\H.TXT", "C:\\S.TXT", "C:\\.DOT", "C:\\DIR"}) {
+    EXPECT_LT(DosCreate(name), 0) << name;
+  }
+  for (const char* name : {"RO.TXT", "H.TXT", "S.TXT", ".dot"}) EXPECT_EQ(Read(name), "keep") << name;
+  EXPECT_LT(DosCreate("C:\\NO\\SUCH\\DIR.TXT"), 0);
+}
+
+TEST_F(DosFiles, OpenModesAndFailuresAreResultsNeverExceptions) {
+  drives_.WriteHostFile('C', "F.TXT", "abcdef");
+  int16_t reader = DosOpen("C:\\F.TXT", 0x40);
+  ASSERT_GE(reader, 0);
+  EXPECT_LT(DosWrite(reader, "x", 1), 0);
+  EXPECT_EQ(DosSeek(reader, 2, 0), 2);
+  char c = 0;
+  EXPECT_EQ(DosRead(reader, &c, 1), 1);
+  EXPECT_EQ(c, 'c');
+  EXPECT_EQ(DosSeek(reader, -1, 1), 2);
+  EXPECT_EQ(DosSeek(reader, 0, 2), 6);
+  EXPECT_EQ(DosRead(reader, &c, 1), 0);
+  DosClose(reader);
+
+  int16_t writer = DosOpen("C:\\F.TXT", 0x41);
+  ASSERT_GE(writer, 0);
+  EXPECT_EQ(DosWrite(writer, "XY", 2), 2);
+  DosClose(writer);
+  EXPECT_EQ(Read("F.TXT"), "XYcdef");
+
+  DosSetAttributes("C:\\F.TXT", faReadOnly);
+  EXPECT_LT(DosOpen("C:\\F.TXT", 0x41), 0) << "writing a read-only file";
+  EXPECT_LT(DosOpen("C:\\MISSING", 0x40), 0);
+  drives_.MakeHostDir('C', "DIR");
+  EXPECT_LT(DosOpen("C:\\DIR", 0x40), 0);
+  EXPECT_LT(DosOpen("Z:\\F.TXT", 0x40), 0);
+}
+
+TEST_F(DosFiles, DeleteRemovesOrdinaryFilesOnly) {
+  drives_.WriteHostFile('C', "GONE.TXT", "");
+  drives_.WriteHostFile('C', "RO.TXT", "");
+  DosSetAttributes("C:\\RO.TXT", faReadOnly);
+  EXPECT_EQ(DosDelete("C:\\gone.txt"), 0);
+  EXPECT_FALSE(DosFileExists("C:\\GONE.TXT"));
+  EXPECT_NE(DosDelete("C:\\RO.TXT"), 0);
+  EXPECT_TRUE(DosFileExists("C:\\RO.TXT"));
+  EXPECT_NE(DosDelete("C:\\GONE.TXT"), 0);
+}

@@ -1,0 +1,19 @@
+#include <gtest/gtest.h>
+
+#include "platform/win16/kernel.h"
+
+TEST(AnsiStrings, CaseAndCharacterSetFollowTheWindowsSet) {
+  char text[] = "Caf\xC9 Stra\xDF" "e";
+  AnsiLower(text);
+  EXPECT_STREQ(text, "caf\xE9 stra\xDF" "e");
+  AnsiUpper(text);
+  EXPECT_STREQ(text, "CAF\xC9 STRA\xDF" "E");
+  EXPECT_EQ(lstrcmpi("readme.txt", "README.TXT"), 0);
+  EXPECT_LT(lstrcmpi("a", "B"), 0);
+  EXPECT_GT(lstrcmpi("abc", "ab"), 0);
+  char oem[16];
+  AnsiToOem("\xC4rger", oem);
+  EXPECT_STREQ(oem, "\x8Erger");
+  OemToAnsi(oem, oem);
+  EXPECT_STREQ(oem, "\xC4rger");
+}
