@@ -5,6 +5,7 @@
 #include <climits>
 #include <utility>
 
+#include "platform/dos/host_mounts.h"
 #include "platform/runtime/charset.h"
 
 namespace {
@@ -29,6 +30,7 @@ DriveTable DriveTable::HostDefault() {
   DriveTable table;
   table.Add(Drive{'C', "/", DriveKind::Fixed, std::nullopt, "", HostWorkingDirectoryBelowRoot()});
   table.SetCurrentDrive('C');
+  AddHostMountDrives(table);
   return table;
 }
 
