@@ -1,0 +1,85 @@
+#include "codec/code_tree.h"
+
+#include <cstring>
+
+namespace codec {
+
+void StartHuff(const CodeTree& tree) {
+  for (int s = 0; s < N_CHAR; ++s) {
+    tree.freq[s] = 1;
+    tree.son[s] = static_cast<int16_t>(s + T);
+    tree.prnt[s + T] = static_cast<int16_t>(s);
+  }
+  for (int i = 0, j = N_CHAR; j <= R; i += 2, ++j) {
+    tree.freq[j] = static_cast<uint16_t>(tree.freq[i] + tree.freq[i + 1]);
+    tree.son[j] = static_cast<int16_t>(i);
+    tree.prnt[i] = tree.prnt[i + 1] = static_cast<int16_t>(j);
+  }
+  tree.freq[T] = 0xFFFF;
+  tree.prnt[R] = 0;
+}
+
+void Reconst(const CodeTree& tree) {
+  uint16_t* freq = tree.freq;
+  int16_t* son = tree.son;
+  int16_t* prnt = tree.prnt;
+
+  // Leaves to the bottom, halved and rounded up; they stay sorted.
+  for (int i = 0, j = 0; i < T; ++i) {
+    if (son[i] >= T) {
+      freq[j] = static_cast<uint16_t>((freq[i] + 1) / 2);
+      son[j] = son[i];
+      ++j;
+    }
+  }
+  // Pair them up again, each new node after all nodes of equal frequency.
+  for (int i = 0, j = N_CHAR; j < T; i += 2, ++j) {
+    const uint16_t f = static_cast<uint16_t>(freq[i] + freq[i + 1]);
+    int k = j - 1;
+    while (freq[k] > f) --k;
+    ++k;
+    std::memmove(&freq[k + 1], &freq[k], (j - k) * sizeof(freq[0]));
+    std::memmove(&son[k + 1], &son[k], (j - k) * sizeof(son[0]));
+    freq[k] = f;
+    son[k] = static_cast<int16_t>(i);
+  }
+  for (int i = 0; i < T; ++i) {
+    const int k = son[i];
+    prnt[k] = static_cast<int16_t>(i);
+    if (k < T) prnt[k + 1] = static_cast<int16_t>(i);
+  }
+}
+
+void Update(const CodeTree& tree, int symbol) {
+  uint16_t* freq = tree.freq;
+  int16_t* son = tree.son;
+  int16_t* prnt = tree.prnt;
+  if (freq[R] == MAX_FREQ) Reconst(tree);
+
+  int c = prnt[symbol + T];
+  do {
+    const uint16_t k = ++freq[c];
+    if (k > freq[c + 1]) {
+      // Move the node above every node of smaller frequency to keep sibling order.
+      int l = c + 1;
+      while (k > freq[++l]) {
+      }
+      --l;
+      freq[c] = freq[l];
+      freq[l] = k;
+
+      const int i = son[c];
+      prnt[i] = static_cast<int16_t>(l);
+      if (i < T) prnt[i + 1] = static_cast<int16_t>(l);
+      const int j = son[l];
+      son[l] = static_cast<int16_t>(i);
+      prnt[j] = static_cast<int16_t>(c);
+      if (j < T) prnt[j + 1] = static_cast<int16_t>(c);
+      son[c] = static_cast<int16_t>(j);
+      c = l;
+    }
+    c = prnt[c];
+  } while (c != 0);
+}
+
+}  // namespace codec
