@@ -2,6 +2,7 @@
 // The adaptive Huffman tree shared by the decoder and the encoder: both sides
 // must apply exactly the same updates, so there is one implementation.
 #include <cstdint>
+#include <span>
 
 #include "codec/stream_format.h"
 
@@ -16,7 +17,11 @@ struct CodeTree {
 };
 
 void StartHuff(const CodeTree& tree);
-void Update(const CodeTree& tree, int symbol);
+// Counts one more occurrence of `symbol`. `path` may hold the positions from the
+// root down to the symbol's leaf as the tree stood before: both coders have just
+// walked it, and following it saves chasing parent links one by one. The result
+// is the same with or without it.
+void Update(const CodeTree& tree, int symbol, std::span<const int16_t> path = {});
 void Reconst(const CodeTree& tree);
 
 // Node that the bit `bit` leads to from the node at `position` (an internal node).

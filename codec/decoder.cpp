@@ -62,15 +62,38 @@ class RunStorage {
   RunStorage& operator=(const RunStorage&) = delete;
 };
 
-// The bit reader. Its state lives in locals of the decoding loop, and it reads
-// InBuf through a pointer; only when InBuf is used up does it go through the
-// byte source, so the read routine is called exactly when a byte-at-a-time
-// reader would call it. Bytes are loaded one at a time whenever fewer than 8
-// bits are held, which makes the end-of-input flag and the held bits at every
-// step the same as for a 16-bit reader.
+// What a read through the byte source brought: the byte (0 at the end of
+// input) and where the unread bytes of InBuf now lie.
+struct SourceRead {
+  unsigned byte;
+  bool ended;
+  const uint8_t* next;
+  const uint8_t* end;
+};
+
+const uint8_t* UnreadEnd() { return InBuf + (GetPosn > IOGetBuf ? GetPosn - 1 : IOGetBuf); }
+
+[[gnu::noinline]] SourceRead ReadThroughSource(const uint8_t* next) {
+  GetPosn = static_cast<uint16_t>(next - InBuf + 1);
+  uint8_t byte = 0;
+  uint16_t got = 0;
+  GetBytesBuff(&byte, 1, got);
+  return {got == 0 ? 0u : byte, got == 0, InBuf + GetPosn - 1, UnreadEnd()};
+}
+
+[[gnu::noinline]] bool NoInputRemains(const uint8_t* next) {
+  GetPosn = static_cast<uint16_t>(next - InBuf + 1);
+  return !InputRemains();
+}
+
+// The bit reader. It lives in the decoding loop's registers and reads InBuf
+// through a pointer; only when InBuf is used up does it go through the byte
+// source, so the read routine is called exactly when a byte-at-a-time reader
+// would call it. A byte is loaded whenever fewer than 8 bits are held, so the
+// end-of-input flag and the held bits match a 16-bit reader's at every step.
 class BitReader {
  public:
-  BitReader() { Resync(); }
+  BitReader() : next_(InBuf + GetPosn - 1), end_(UnreadEnd()) {}
 
   unsigned GetBit() {
     if (getlen_ < 8) Load();
@@ -93,76 +116,65 @@ class BitReader {
 
   // At a symbol boundary: only the end bit is left. Besides the plain rule (end
   // of input met, a 1 and zeros held) this also catches the stream whose last
-  // byte is the end bit alone, 0x80, before that bit is mistaken for a code.
+  // byte is the end bit alone, 0x80, before that bit is taken for a code.
   bool AtEndBit() {
     if (getbuf_ != 0x8000) return false;
     if (EOI_) return true;
     if (getlen_ != 8 || next_ != end_) return false;
-    SyncGetPosn();
-    if (InputRemains()) {
-      Resync();
-      return false;
-    }
-    return true;
+    if (NoInputRemains(next_)) return true;
+    next_ = InBuf + GetPosn - 1;  // refilled
+    end_ = UnreadEnd();
+    return false;
   }
-
-  // Leaves GetPosn where the next byte would be read.
-  void SyncGetPosn() const { GetPosn = static_cast<uint16_t>(next_ - InBuf + 1); }
 
  private:
   void Load() {
-    const unsigned byte = next_ != end_ ? *next_++ : LoadThroughSource();
+    unsigned byte;
+    if (next_ != end_) {
+      byte = *next_++;
+    } else {
+      const SourceRead read = ReadThroughSource(next_);
+      byte = read.byte;
+      EOI_ = EOI_ || read.ended;
+      next_ = read.next;
+      end_ = read.end;
+    }
     getbuf_ |= byte << (8 - getlen_);
     getlen_ += 8;
-  }
-
-  [[gnu::noinline]] unsigned LoadThroughSource() {
-    SyncGetPosn();
-    uint8_t byte = 0;
-    uint16_t got = 0;
-    GetBytesBuff(&byte, 1, got);
-    Resync();
-    if (got == 0) {
-      EOI_ = true;
-      return 0;
-    }
-    return byte;
-  }
-
-  void Resync() {
-    next_ = InBuf + GetPosn - 1;
-    end_ = InBuf + (GetPosn > IOGetBuf ? GetPosn - 1 : IOGetBuf);
   }
 
   uint32_t getbuf_ = 0;  // held bits, left-aligned in the low 16 bits
   unsigned getlen_ = 0;
   bool EOI_ = false;
-  const uint8_t* next_ = nullptr;
-  const uint8_t* end_ = nullptr;
+  const uint8_t* next_;
+  const uint8_t* end_;
 };
 
-// The byte sink, seen through a pointer into OutBuf. A full buffer goes to
-// PutProc only when a further byte arrives, as with one-byte puts.
+// Hands a full OutBuf to the write routine, as a one-byte put that finds the
+// buffer full does.
+[[gnu::noinline]] void HandOnFullBuffer() {
+  PutPosn = static_cast<uint16_t>(FWriteBufSize + 1);
+  uint16_t written = 0;
+  PutProc(OutBuf, FWriteBufSize, written);
+  PutPosn = 1;
+}
+
+// The byte sink, seen through a pointer into OutBuf held in a register.
 class ByteWriter {
  public:
   ByteWriter() : out_(OutBuf + PutPosn - 1), end_(OutBuf + FWriteBufSize) {}
 
   void Put(uint8_t byte) {
-    if (out_ == end_) HandOn();
+    if (out_ == end_) {
+      HandOnFullBuffer();
+      out_ = OutBuf;
+    }
     *out_++ = byte;
   }
 
   void SyncPutPosn() const { PutPosn = static_cast<uint16_t>(out_ - OutBuf + 1); }
 
  private:
-  [[gnu::noinline]] void HandOn() {
-    SyncPutPosn();
-    uint16_t written = 0;
-    PutProc(OutBuf, static_cast<uint16_t>(PutPosn - 1), written);
-    PutPosn = 1;
-    out_ = OutBuf;
-  }
-
   uint8_t* out_;
   uint8_t* const end_;
 };
@@ -172,15 +184,20 @@ void FillRing() {
 }
 
 int DecodeChar(BitReader& bits) {
+  // The positions walked, root first, let the update skip the parent links.
+  int16_t path[T];
   const int16_t* son = tree.son;
-  int c = son[R];
-  while (c < T) {
-    c = son[c + bits.GetBit()];
+  int node = R;
+  int depth = 0;
+  path[depth++] = R;
+  while (son[node] < T) {
+    node = son[node] + static_cast<int>(bits.GetBit());
+    path[depth++] = static_cast<int16_t>(node);
     if (bits.RanDry()) throw ECompress("");
   }
-  c -= T;
-  Update(tree, c);
-  return c;
+  const int symbol = son[node] - T;
+  Update(tree, symbol, {path, static_cast<size_t>(depth)});
+  return symbol;
 }
 
 unsigned DecodePosition(BitReader& bits) {
