@@ -4,7 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -95,12 +98,14 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 };
 
 // Heap held while a run is under way (seen from the write routine) and after it.
+// Runs with the per-thread malloc cache off (see main), so that reused blocks
+// do not hide from the count.
 void PrintRunMemory() {
   const Corpus& corpus = Corpora()[0];
   size_t offset = 0;
   InstallRoutines(corpus.stream, offset);
-  const size_t before = mallinfo2().uordblks;
-  const int64_t blocks_before = HeapBlocksInUse();
+  size_t before = 0;
+  int64_t blocks_before = 0;
   size_t during = 0;
   int64_t blocks_during = 0;
   PutProc = [&](uint8_t*, uint16_t count, uint16_t& done) {
@@ -108,9 +113,11 @@ void PrintRunMemory() {
     blocks_during = std::max(blocks_during, HeapBlocksInUse() - blocks_before);
     done = count;
   };
+  before = mallinfo2().uordblks;
+  blocks_before = HeapBlocksInUse();
   Decompress();
-  std::printf("\nMemory per decoding run: %zu bytes of heap in %lld blocks (malloc overhead included); "
-              "after the run: %lld bytes, %lld blocks\n",
+  std::printf("\nMemory per decoding run: %zu bytes of heap in %lld blocks (malloc headers included); "
+              "held after the run: %lld bytes in %lld blocks\n",
               during, static_cast<long long>(blocks_during),
               static_cast<long long>(mallinfo2().uordblks - before),
               static_cast<long long>(HeapBlocksInUse() - blocks_before));
@@ -119,6 +126,12 @@ void PrintRunMemory() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The heap count above needs glibc's per-thread cache off; it can only be set
+  // before start-up, so start once more with it.
+  if (!std::getenv("GLIBC_TUNABLES")) {
+    setenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=0", 1);
+    execv("/proc/self/exe", argv);
+  }
   benchmark::Initialize(&argc, argv);
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
