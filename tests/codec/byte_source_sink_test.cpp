@@ -35,6 +35,15 @@ class ByteSourceSink : public testing::Test {
       for (uint16_t i = 0; i < done; ++i) buffer[i] = static_cast<uint8_t>(next++);
     };
   }
+  // 16-byte buffers, a source of `limit` bytes, and 14 of them read, 2 left held.
+  void StartWithTwoHeld(size_t limit) {
+    Open(16, 16);
+    SourceCounting(limit);
+    uint8_t dest[14];
+    uint16_t got = 0;
+    GetBytesBuff(dest, 14, got);
+    ASSERT_EQ(got, 14);
+  }
   void SinkRecording() {
     PutProc = [this](uint8_t* buffer, uint16_t count, uint16_t& done) {
       writes.emplace_back(buffer, buffer + count);
@@ -59,12 +68,9 @@ TEST_F(ByteSourceSink, SizesAreClampedToTheLimits) {
 }
 
 TEST_F(ByteSourceSink, LargerRequestMovesUnreadBytesToTheFront) {
-  Open(16, 16);
-  SourceCounting(1000);
-  uint8_t dest[16];
+  StartWithTwoHeld(1000);
+  uint8_t dest[3];
   uint16_t got = 0;
-  GetBytesBuff(dest, 14, got);
-  ASSERT_EQ(got, 14);
   GetBytesBuff(dest, 3, got);  // 2 held: 14 and 15
   EXPECT_EQ(got, 3);
   EXPECT_EQ(std::vector<uint8_t>(dest, dest + 3), (std::vector<uint8_t>{14, 15, 16}));
@@ -74,11 +80,9 @@ TEST_F(ByteSourceSink, LargerRequestMovesUnreadBytesToTheFront) {
 }
 
 TEST_F(ByteSourceSink, ShortAndEmptyDeliveries) {
-  Open(16, 16);
-  SourceCounting(18);
-  uint8_t dest[16];
+  StartWithTwoHeld(18);
+  uint8_t dest[3];
   uint16_t got = 99;
-  GetBytesBuff(dest, 14, got);
   GetBytesBuff(dest, 3, got);  // 2 held, the source has 2 more: 4 valid in all
   EXPECT_EQ(got, 3);
   GetBytesBuff(dest, 3, got);  // 1 held, nothing more to come
