@@ -91,10 +91,19 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       const auto bytes = run.counters.find("bytes_per_second");
-      if (bytes != run.counters.end()) mb_per_s[run.benchmark_name()] = bytes->second.value / 1e6;
+      if (bytes != run.counters.end()) mb_per_s_[run.benchmark_name()] = bytes->second.value / 1e6;
     }
   }
-  std::map<std::string, double> mb_per_s;
+  // The median over repetitions when there were any, else the single run.
+  double MBPerSecond(const std::string& name) const {
+    const auto median = mb_per_s_.find(name + "_median");
+    if (median != mb_per_s_.end()) return median->second;
+    const auto single = mb_per_s_.find(name);
+    return single != mb_per_s_.end() ? single->second : 0.0;
+  }
+
+ private:
+  std::map<std::string, double> mb_per_s_;
 };
 
 // Heap held while a run is under way (seen from the write routine) and after it.
@@ -140,10 +149,10 @@ int main(int argc, char** argv) {
   const std::vector<Corpus>& corpora = Corpora();
   for (size_t i = 0; i < corpora.size(); ++i) {
     const std::string arg = "/" + std::to_string(i);
-    const double prod = reporter.mb_per_s["DecodeProduction" + arg];
-    const double ref = reporter.mb_per_s["DecodeReference" + arg];
+    const double prod = reporter.MBPerSecond("DecodeProduction" + arg);
+    const double ref = reporter.MBPerSecond("DecodeReference" + arg);
     std::printf("%-8s %10zu %10.1f %9.1f %11.2fx %9.1f %10.3f\n", corpora[i].name.c_str(), corpora[i].plain.size(),
-                prod, ref, ref > 0 ? prod / ref : 0.0, reporter.mb_per_s["Encode" + arg],
+                prod, ref, ref > 0 ? prod / ref : 0.0, reporter.MBPerSecond("Encode" + arg),
                 static_cast<double>(corpora[i].stream.size()) / corpora[i].plain.size());
   }
   PrintRunMemory();
