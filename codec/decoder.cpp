@@ -17,6 +17,9 @@ uint8_t* text_buf = nullptr;
 CodeTree tree{};
 
 constexpr unsigned kRingMask = N - 1;
+constexpr size_t kFreqBytes = (T + 1) * sizeof(uint16_t);
+constexpr size_t kSonBytes = T * sizeof(int16_t);
+constexpr size_t kPrntBytes = (T + N_CHAR) * sizeof(int16_t);
 
 void Terminate() {
   ReleaseIOBuffers();
@@ -30,9 +33,9 @@ void Terminate() {
 
 void Initialize() {
   text_buf = static_cast<uint8_t*>(GetMem(N));
-  tree.freq = static_cast<uint16_t*>(GetMem((T + 1) * sizeof(uint16_t)));
-  tree.son = static_cast<int16_t*>(GetMem(T * sizeof(int16_t)));
-  tree.prnt = static_cast<int16_t*>(GetMem((T + N_CHAR) * sizeof(int16_t)));
+  tree.freq = static_cast<uint16_t*>(GetMem(kFreqBytes));
+  tree.son = static_cast<int16_t*>(GetMem(kSonBytes));
+  tree.prnt = static_cast<int16_t*>(GetMem(kPrntBytes));
   SetReadBuffer(DefaultBufferSize);
   SetWriteBuffer(DefaultBufferSize);
 }
@@ -40,9 +43,9 @@ void Initialize() {
 void Init() {
   ResetIOPositions();
   std::memset(text_buf, 0, N);
-  std::memset(tree.freq, 0, (T + 1) * sizeof(uint16_t));
-  std::memset(tree.son, 0, T * sizeof(int16_t));
-  std::memset(tree.prnt, 0, (T + N_CHAR) * sizeof(int16_t));
+  std::memset(tree.freq, 0, kFreqBytes);
+  std::memset(tree.son, 0, kSonBytes);
+  std::memset(tree.prnt, 0, kPrntBytes);
 }
 
 // Obtains everything a run needs and releases it on every way out.
