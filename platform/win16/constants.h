@@ -133,7 +133,7 @@ constexpr int HTERROR = -2, HTTRANSPARENT = -1, HTNOWHERE = 0, HTCLIENT = 1, HTC
               HTSYSMENU = 3, HTVSCROLL = 7, HTBORDER = 18;
 constexpr WORD SC_CLOSE = 0xF060;
 constexpr WORD MK_LBUTTON = 0x1, MK_RBUTTON = 0x2, MK_SHIFT = 0x4, MK_CONTROL = 0x8;
-constexpr const char* IDC_ARROW = reinterpret_cast<const char*>(32512);
+inline const char* const IDC_ARROW = reinterpret_cast<const char*>(32512);
 
 // Virtual keys.
 constexpr WORD VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10,
