@@ -22,6 +22,19 @@ Field Exchange(Field& field, Field value) {
   return previous;
 }
 
+// The attribute calls answer `failure` for an unknown DC.
+template <typename Field>
+Field SetAttribute(HDC hdc, Field DeviceContext::*attribute, Field value, Field failure) {
+  DeviceContext* dc = FindDc(hdc);
+  return dc ? Exchange(dc->*attribute, value) : failure;
+}
+
+template <typename Field>
+Field GetAttribute(HDC hdc, Field DeviceContext::*attribute, Field failure) {
+  DeviceContext* dc = FindDc(hdc);
+  return dc ? dc->*attribute : failure;
+}
+
 }  // namespace
 
 HDC CreateScreenDC(POINT origin, std::vector<RECT> visible) {
@@ -65,32 +78,17 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ handle) {
 }
 
 int SetBkMode(HDC hdc, int mode) {
-  DeviceContext* dc = FindDc(hdc);
-  if (!dc || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
-  return Exchange(dc->bk_mode, mode);
+  if (mode != TRANSPARENT && mode != OPAQUE) return 0;
+  return SetAttribute(hdc, &DeviceContext::bk_mode, mode, 0);
 }
-
-int GetBkMode(HDC hdc) {
-  DeviceContext* dc = FindDc(hdc);
-  return dc ? dc->bk_mode : 0;
-}
+int GetBkMode(HDC hdc) { return GetAttribute(hdc, &DeviceContext::bk_mode, 0); }
 
 COLORREF SetBkColor(HDC hdc, COLORREF color) {
-  DeviceContext* dc = FindDc(hdc);
-  return dc ? Exchange(dc->bk_color, color & 0xFFFFFF) : CLR_INVALID;
+  return SetAttribute(hdc, &DeviceContext::bk_color, color & 0xFFFFFF, CLR_INVALID);
 }
-
-COLORREF GetBkColor(HDC hdc) {
-  DeviceContext* dc = FindDc(hdc);
-  return dc ? dc->bk_color : 0;
-}
+COLORREF GetBkColor(HDC hdc) { return GetAttribute(hdc, &DeviceContext::bk_color, CLR_INVALID); }
 
 COLORREF SetTextColor(HDC hdc, COLORREF color) {
-  DeviceContext* dc = FindDc(hdc);
-  return dc ? Exchange(dc->text_color, color & 0xFFFFFF) : CLR_INVALID;
+  return SetAttribute(hdc, &DeviceContext::text_color, color & 0xFFFFFF, CLR_INVALID);
 }
-
-COLORREF GetTextColor(HDC hdc) {
-  DeviceContext* dc = FindDc(hdc);
-  return dc ? dc->text_color : 0;
-}
+COLORREF GetTextColor(HDC hdc) { return GetAttribute(hdc, &DeviceContext::text_color, CLR_INVALID); }

@@ -10,6 +10,14 @@ namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0), kRed = RGB(255, 0, 0);
 
+// A one-pixel frame around (1, 1) - (5, 4) on a 6 x 5 canvas.
+constexpr const char* kFramePicture =
+    "......\n"
+    ".####.\n"
+    ".#..#.\n"
+    ".####.\n"
+    "......\n";
+
 uint32_t ScreenPixel(int x, int y) { return ScreenSurface().pixels[y * ScreenSurface().width + x]; }
 
 TEST(FillRect, CoversLeftAndTopEdgesButNotRightAndBottom) {
@@ -39,12 +47,7 @@ TEST(FrameRect, PaintsTheOnePixelBorder) {
   MemoryDc canvas(6, 5);
   RECT r{1, 1, 5, 4};
   FrameRect(canvas.dc(), &r, GetStockObject(BLACK_BRUSH));
-  EXPECT_EQ(canvas.Picture({0, 0, 6, 5}, kBlack),
-            "......\n"
-            ".####.\n"
-            ".#..#.\n"
-            ".####.\n"
-            "......\n");
+  EXPECT_EQ(canvas.Picture({0, 0, 6, 5}, kBlack), kFramePicture);
 }
 
 struct LineCase {
@@ -87,12 +90,7 @@ TEST(LineTo, JoinedSegmentsTraceAClosedFrameWithoutGapsOrOverlaps) {
   SelectObject(canvas.dc(), GetStockObject(BLACK_PEN));
   MoveToEx(canvas.dc(), 1, 1, nullptr);
   for (POINT p : {POINT{4, 1}, POINT{4, 3}, POINT{1, 3}, POINT{1, 1}}) LineTo(canvas.dc(), p.x, p.y);
-  EXPECT_EQ(canvas.Picture({0, 0, 6, 5}, kBlack),
-            "......\n"
-            ".####.\n"
-            ".#..#.\n"
-            ".####.\n"
-            "......\n");
+  EXPECT_EQ(canvas.Picture({0, 0, 6, 5}, kBlack), kFramePicture);
   SelectObject(canvas.dc(), old);
   DeleteObject(dot);
 }
