@@ -1,4 +1,6 @@
 // Bitmaps in memory and block transfers between DCs.
+#include <new>
+
 #include "platform/win16/gdi.h"
 #include "platform/win16/gdi/canvas.h"
 
@@ -6,8 +8,12 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
   if (!FindDc(hdc) || width < 0 || height < 0 || width > 0x7FFF || height > 0x7FFF) return 0;
   // A zero-sized request gets a 1 x 1 bitmap, as on Windows.
   if (width == 0 || height == 0) width = height = 1;
-  Surface surface{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, 0)};
-  return AddGdiObject(BitmapObject{std::move(surface)});
+  try {
+    Surface surface{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, 0)};
+    return AddGdiObject(BitmapObject{std::move(surface)});
+  } catch (const std::bad_alloc&) {
+    return 0;  // out of memory is a failed call, as on Windows
+  }
 }
 
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int sx, int sy, DWORD rop) {

@@ -121,6 +121,7 @@ int DrawText(HDC hdc, const char* text, int count, RECT* rect, UINT format) {
   }
 
   std::optional<Canvas> canvas = Canvas::Of(hdc);
+  if (!canvas) return 0;
   if (!(format & DT_NOCLIP)) canvas->Restrict(*rect);
   int y = TopY(*rect, text_height, format);
   for (const Line& line : lines) {
