@@ -1,7 +1,5 @@
 #pragma once
-// PNG pictures of the virtual screen, for the screenshot gallery and tests.
-#include "platform/win16/gdi/device.h"
+// PNG pictures of the whole virtual screen, for the screenshot gallery and tests.
 
-bool WritePng(const Surface& surface, const char* path);
-// The whole virtual screen as it is now.
+// False when the file cannot be written.
 bool SaveScreenshot(const char* path);
