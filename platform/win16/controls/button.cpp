@@ -261,6 +261,8 @@ LRESULT ButtonWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
     case WM_GETDLGCODE: return DialogCode(hwnd);
+    case WM_NCHITTEST:  // the controls a group box surrounds get the clicks
+      return Kind(hwnd) == BS_GROUPBOX ? HTTRANSPARENT : DefWindowProc(hwnd, msg, wp, lp);
     case WM_SETFOCUS: OnFocus(hwnd, *s, true); return 0;
     case WM_KILLFOCUS: OnFocus(hwnd, *s, false); return 0;
     case WM_LBUTTONDOWN:

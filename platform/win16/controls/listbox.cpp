@@ -134,7 +134,8 @@ void Paint(HWND hwnd, const ListBoxState& s, HDC hdc) {
   below.right = ItemsRight(hwnd, s);
   if (!OwnerDrawn(hwnd)) below.top = 0;
   FillRect(hdc, &below, colors.Brush());
-  int last = std::min(s.items.Count(), s.top + VisibleCount(hwnd, s) + 1);
+  int rows = (client.bottom + s.item_height - 1) / s.item_height;  // a partly shown item counts
+  int last = std::min(s.items.Count(), s.top + rows);
   for (int i = s.top; i < last; ++i) DrawItem(hwnd, s, hdc, i, ODA_DRAWENTIRE, ItemState(s, i) & ~ODS_FOCUS);
   if (ShowsFocus(s)) {
     int caret = std::max(s.selection, 0);

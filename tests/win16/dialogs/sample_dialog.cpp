@@ -27,7 +27,7 @@ const DialogTemplate& SampleTemplate() {
           {kDates, "BUTTON", "File &Date/time", 143, 70, 68, 12, kChild | BS_AUTOCHECKBOX | WS_TABSTOP},
           {kAttributes, "BUTTON", "File &Attributes", 143, 84, 68, 12, kChild | BS_AUTOCHECKBOX | WS_TABSTOP},
           {kOverwrite, "BUTTON", "&Overwrite existing", 140, 103, 69, 12, kChild | BS_AUTOCHECKBOX | WS_TABSTOP},
-          {65535, "STATIC", "&Name:", 140, 118, 22, 8, kChild | SS_LEFT | WS_GROUP},
+          {65535, "STATIC", "Na&me:", 140, 118, 22, 8, kChild | SS_LEFT | WS_GROUP},
           {kEdit, "EDIT", "", 162, 116, 51, 12, kChild | ES_LEFT | WS_BORDER | WS_TABSTOP},
           {kCreateDir, "BUTTON", "&Create Dir...", 140, 132, 73, 14, kChild | BS_PUSHBUTTON | WS_TABSTOP},
           {kBar, "BUTTON", "50", 8, 150, 205, 14, kChild | BS_OWNERDRAW},
