@@ -59,7 +59,7 @@ void DrawMessageBoxIcon(HDC hdc, int x, int y, UINT icon) {
   switch (icon & MB_ICONMASK) {
     case MB_ICONSTOP:
       FillShape(hdc, x, y, Octagon, RGB(255, 0, 0));
-      DrawGlyph(hdc, x, y, "STOP", RGB(255, 255, 255), 0);
+      FillSolid(hdc, {x + 7, y + 13, x + kSize - 7, y + kSize - 13}, RGB(255, 255, 255));
       break;
     case MB_ICONQUESTION:
       FillShape(hdc, x, y, Disc, RGB(0, 128, 0));
