@@ -12,6 +12,7 @@ struct DialogRecord {
   bool ended = false;
   int result = 0;
   HWND saved_focus = 0;
+  HWND modal_owner = 0;  // DialogBox's owner, disabled while the dialog runs
 };
 
 // nullptr for windows the dialog manager keeps no record for.

@@ -165,8 +165,11 @@ HWND CreateDialog(HINSTANCE instance, const char* template_name, HWND owner, DLG
 int DialogBox(HINSTANCE instance, const char* template_name, HWND owner, DLGPROC proc) {
   HWND hdlg = MakeDialog(instance, template_name, owner, proc);
   if (!hdlg) return -1;
-  if (owner) EnableWindow(owner, FALSE);
   DialogRecord& record = DialogRecordOf(hdlg);
+  if (owner) {
+    EnableWindow(owner, FALSE);
+    record.modal_owner = owner;
+  }
   if (!record.ended) ShowWindow(hdlg, SW_SHOW);
   MSG msg;
   while (!DialogRecordOf(hdlg).ended) {
@@ -180,7 +183,6 @@ int DialogBox(HINSTANCE instance, const char* template_name, HWND owner, DLGPROC
     }
   }
   int result = DialogRecordOf(hdlg).result;
-  // The owner comes back before the dialog goes, so that it is activated next.
   if (owner) EnableWindow(owner, TRUE);
   DestroyWindow(hdlg);
   DropDialogRecord(hdlg);
@@ -191,5 +193,7 @@ void EndDialog(HWND hdlg, int result) {
   DialogRecord& record = DialogRecordOf(hdlg);
   record.ended = true;
   record.result = result;
+  // The owner comes back before the dialog goes, so that it is activated next.
+  if (record.modal_owner) EnableWindow(record.modal_owner, TRUE);
   ShowWindow(hdlg, SW_HIDE);
 }
