@@ -26,7 +26,6 @@ constexpr int kCheckTextGap = 4;
 constexpr int kGroupTextIndent = 8;
 
 DWORD Kind(HWND hwnd) { return WindowStyle(hwnd) & 0xF; }
-bool IsPushKind(DWORD kind) { return kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON; }
 bool IsCheckKind(DWORD kind) { return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX; }
 
 std::string WindowTextOf(HWND hwnd) {
