@@ -28,12 +28,6 @@ constexpr int kGroupTextIndent = 8;
 DWORD Kind(HWND hwnd) { return WindowStyle(hwnd) & 0xF; }
 bool IsCheckKind(DWORD kind) { return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX; }
 
-std::string WindowTextOf(HWND hwnd) {
-  std::string text(static_cast<size_t>(GetWindowTextLength(hwnd)) + 1, '\0');
-  text.resize(static_cast<size_t>(GetWindowText(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 void SendDrawItem(HWND hwnd, const ButtonState& s, HDC hdc, UINT action) {
   DRAWITEMSTRUCT dis;
   dis.CtlType = ODT_BUTTON;
@@ -238,27 +232,18 @@ LRESULT ButtonWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NCCREATE) States().Create(hwnd);
   ButtonState* s = States().Find(hwnd);
   if (!s) return DefWindowProc(hwnd, msg, wp, lp);
+  if (LRESULT r; CommonControlMessage(States(), *s, hwnd, msg, wp, lp, &r)) return r;
   switch (msg) {
-    case WM_NCDESTROY:
-      States().Erase(hwnd);
-      return DefWindowProc(hwnd, msg, wp, lp);
-    case WM_SETFONT:
-      s->font = wp;
-      if (LOWORD(lp)) InvalidateRect(hwnd, nullptr, TRUE);
-      return 0;
-    case WM_GETFONT: return s->font;
     case WM_PAINT: {
       ControlPaint paint(hwnd, s->font);
       Paint(hwnd, *s, paint.get());
       return 0;
     }
-    case WM_ERASEBKGND: return 1;  // painting covers what the button shows
     case WM_SETTEXT: {
       LRESULT r = DefWindowProc(hwnd, msg, wp, lp);
       InvalidateRect(hwnd, nullptr, FALSE);
       return r;
     }
-    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
     case WM_GETDLGCODE: return DialogCode(hwnd);
     case WM_NCHITTEST:  // the controls a group box surrounds get the clicks
       return Kind(hwnd) == BS_GROUPBOX ? HTTRANSPARENT : DefWindowProc(hwnd, msg, wp, lp);

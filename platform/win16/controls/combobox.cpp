@@ -189,18 +189,7 @@ UINT DialogCode(const ComboState& s, LPARAM lp) {
 }
 
 void OnCreate(HWND hwnd, ComboState& s) {
-  HDC hdc = GetDC(hwnd);
-  s.item_height = FontHeight(hdc);
-  ReleaseDC(hwnd, hdc);
-  if (OwnerDrawn(hwnd)) {
-    MEASUREITEMSTRUCT mis;
-    mis.CtlType = ODT_COMBOBOX;
-    mis.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
-    mis.itemWidth = static_cast<UINT>(Client(hwnd).right);
-    mis.itemHeight = static_cast<UINT>(s.item_height);
-    SendMessage(GetParent(hwnd), WM_MEASUREITEM, static_cast<WPARAM>(mis.CtlID), reinterpret_cast<LPARAM>(&mis));
-    s.item_height = std::max<int>(1, mis.itemHeight);
-  }
+  s.item_height = MeasureItemHeight(hwnd, ODT_COMBOBOX, OwnerDrawn(hwnd));
   DWORD style = WindowStyle(hwnd);
   DWORD list_style = WS_POPUP | WS_BORDER | LBS_NOINTEGRALHEIGHT | (style & WS_VSCROLL) |
                      (style & CBS_OWNERDRAWFIXED ? LBS_OWNERDRAWFIXED : 0) |
@@ -255,28 +244,19 @@ LRESULT ComboBoxWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NCCREATE) States().Create(hwnd);
   ComboState* s = States().Find(hwnd);
   if (!s) return DefWindowProc(hwnd, msg, wp, lp);
+  if (msg == WM_SETFONT) ToList(*s, WM_SETFONT, wp, 0);  // the dropped list draws with the same font
+  if (LRESULT r; CommonControlMessage(States(), *s, hwnd, msg, wp, lp, &r)) return r;
   switch (msg) {
     case WM_CREATE: OnCreate(hwnd, *s); return 0;
     case WM_DESTROY:
       if (s->list) DestroyWindow(s->list);
       s->list = 0;
       return 0;
-    case WM_NCDESTROY:
-      States().Erase(hwnd);
-      return DefWindowProc(hwnd, msg, wp, lp);
-    case WM_SETFONT:
-      s->font = wp;
-      ToList(*s, WM_SETFONT, wp, 0);
-      if (LOWORD(lp)) RedrawField(hwnd);
-      return 0;
-    case WM_GETFONT: return s->font;
     case WM_PAINT: {
       ControlPaint paint(hwnd, s->font);
       Paint(hwnd, *s, paint.get());
       return 0;
     }
-    case WM_ERASEBKGND: return 1;
-    case WM_ENABLE: RedrawField(hwnd); return 0;
     case WM_GETDLGCODE: return DialogCode(*s, lp);
     case WM_SETFOCUS:
       s->focused = true;

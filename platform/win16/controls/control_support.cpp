@@ -59,3 +59,25 @@ void DrawArrow(HDC hdc, const RECT& rect, bool up, COLORREF color) {
     FillRect(hdc, &line, brush.get());
   }
 }
+
+std::string WindowTextOf(HWND hwnd) {
+  std::string text(static_cast<size_t>(GetWindowTextLength(hwnd)) + 1, '\0');
+  text.resize(static_cast<size_t>(GetWindowText(hwnd, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+int MeasureItemHeight(HWND control, UINT ctl_type, bool owner_drawn) {
+  HDC hdc = GetDC(control);
+  int height = FontHeight(hdc);
+  ReleaseDC(control, hdc);
+  if (!owner_drawn) return height;
+  MEASUREITEMSTRUCT mis;
+  mis.CtlType = ctl_type;
+  mis.CtlID = static_cast<UINT>(GetDlgCtrlID(control));
+  RECT client;
+  GetClientRect(control, &client);
+  mis.itemWidth = static_cast<UINT>(client.right);
+  mis.itemHeight = static_cast<UINT>(height);
+  SendMessage(GetParent(control), WM_MEASUREITEM, static_cast<WPARAM>(mis.CtlID), reinterpret_cast<LPARAM>(&mis));
+  return std::max<int>(1, mis.itemHeight);
+}

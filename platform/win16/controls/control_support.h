@@ -3,6 +3,7 @@
 // parent, device contexts with the control's font, the colours the parent
 // chooses through WM_CTLCOLOR, and the Windows 3.1 raised box.
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -117,3 +118,33 @@ int TextWidth(HDC hdc, const char* text, int count);
 void DrawRaisedBox(HDC hdc, const RECT& rect, int bevel, bool pushed);
 // A small filled triangle pointing up or down, centred in rect.
 void DrawArrow(HDC hdc, const RECT& rect, bool up, COLORREF color);
+
+std::string WindowTextOf(HWND hwnd);
+
+// The default item height of a list is that of the font a control has when it
+// is made, the system font; an owner-drawn list then asks its owner with
+// WM_MEASUREITEM, which may change it.
+int MeasureItemHeight(HWND control, UINT ctl_type, bool owner_drawn);
+
+// The part of every control's procedure that is the same for all: the end of
+// its state, its font, and painting all it shows (no separate erasing).
+// Returns true with *result set when it took the message.
+template <typename State>
+bool CommonControlMessage(ControlStates<State>& states, State& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp,
+                          LRESULT* result) {
+  *result = 0;
+  switch (msg) {
+    case WM_NCDESTROY:
+      states.Erase(hwnd);
+      *result = DefWindowProc(hwnd, msg, wp, lp);
+      return true;
+    case WM_SETFONT:
+      s.font = wp;
+      if (LOWORD(lp)) InvalidateRect(hwnd, nullptr, TRUE);
+      return true;
+    case WM_GETFONT: *result = s.font; return true;
+    case WM_ERASEBKGND: *result = 1; return true;
+    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return true;
+    default: return false;
+  }
+}

@@ -206,27 +206,14 @@ LRESULT EditWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NCCREATE) States().Create(hwnd);
   EditState* s = States().Find(hwnd);
   if (!s) return DefWindowProc(hwnd, msg, wp, lp);
+  if (LRESULT r; CommonControlMessage(States(), *s, hwnd, msg, wp, lp, &r)) return r;
   switch (msg) {
-    case WM_NCDESTROY:
-      States().Erase(hwnd);
-      return DefWindowProc(hwnd, msg, wp, lp);
-    case WM_SETFONT:
-      s->font = wp;
-      if (LOWORD(lp)) InvalidateRect(hwnd, nullptr, TRUE);
-      return 0;
-    case WM_GETFONT: return s->font;
-    case WM_CREATE: {
-      std::string text(static_cast<size_t>(GetWindowTextLength(hwnd)) + 1, '\0');
-      text.resize(static_cast<size_t>(GetWindowText(hwnd, text.data(), static_cast<int>(text.size()))));
-      s->text.SetText(text);
-      return 0;
-    }
+    case WM_CREATE: s->text.SetText(WindowTextOf(hwnd)); return 0;
     case WM_PAINT: {
       ControlPaint paint(hwnd, s->font);
       Paint(hwnd, *s, paint.get());
       return 0;
     }
-    case WM_ERASEBKGND: return 1;
     case WM_SETTEXT: {
       LRESULT r = DefWindowProc(hwnd, msg, wp, lp);
       s->text.SetText(lp ? reinterpret_cast<const char*>(lp) : "");
@@ -234,7 +221,6 @@ LRESULT EditWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       Refresh(hwnd, *s);
       return r;
     }
-    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case WM_SETFOCUS: OnFocus(hwnd, *s, true); return 0;
     case WM_KILLFOCUS: OnFocus(hwnd, *s, false); return 0;

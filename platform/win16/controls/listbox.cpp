@@ -286,22 +286,6 @@ LRESULT OnButtonUp(HWND hwnd, ListBoxState& s, POINT pt) {
   return 0;
 }
 
-// The default item height is that of the font a control has when it is made,
-// the system font; the owner may change it in answer to WM_MEASUREITEM.
-void MeasureItems(HWND hwnd, ListBoxState& s) {
-  HDC hdc = GetDC(hwnd);
-  s.item_height = FontHeight(hdc);
-  ReleaseDC(hwnd, hdc);
-  if (!OwnerDrawn(hwnd) || (WindowStyle(hwnd) & WS_POPUP)) return;  // a combo box measures for its list
-  MEASUREITEMSTRUCT mis;
-  mis.CtlType = ODT_LISTBOX;
-  mis.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
-  mis.itemWidth = static_cast<UINT>(Client(hwnd).right);
-  mis.itemHeight = static_cast<UINT>(s.item_height);
-  SendMessage(GetParent(hwnd), WM_MEASUREITEM, static_cast<WPARAM>(mis.CtlID), reinterpret_cast<LPARAM>(&mis));
-  s.item_height = std::max<int>(1, mis.itemHeight);
-}
-
 // Without LBS_NOINTEGRALHEIGHT the list is made as tall as a whole number of items.
 void FitToWholeItems(HWND hwnd, const ListBoxState& s) {
   if ((WindowStyle(hwnd) & LBS_NOINTEGRALHEIGHT) || s.combo) return;
@@ -411,19 +395,13 @@ LRESULT ListBoxWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NCCREATE) States().Create(hwnd, (WindowStyle(hwnd) & LBS_SORT) != 0);
   ListBoxState* s = States().Find(hwnd);
   if (!s) return DefWindowProc(hwnd, msg, wp, lp);
+  if (LRESULT r; CommonControlMessage(States(), *s, hwnd, msg, wp, lp, &r)) return r;
   switch (msg) {
     case WM_CREATE:
-      MeasureItems(hwnd, *s);
+      // A combo box measures for its dropped list.
+      s->item_height = MeasureItemHeight(hwnd, ODT_LISTBOX, OwnerDrawn(hwnd) && !(WindowStyle(hwnd) & WS_POPUP));
       FitToWholeItems(hwnd, *s);
       return 0;
-    case WM_NCDESTROY:
-      States().Erase(hwnd);
-      return DefWindowProc(hwnd, msg, wp, lp);
-    case WM_SETFONT:
-      s->font = wp;
-      if (LOWORD(lp)) RepaintAll(hwnd, *s);
-      return 0;
-    case WM_GETFONT: return s->font;
     case WM_SETREDRAW:
       s->redraw = wp != 0;
       if (s->redraw) InvalidateRect(hwnd, nullptr, TRUE);
@@ -433,7 +411,6 @@ LRESULT ListBoxWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       if (s->redraw) Paint(hwnd, *s, paint.get());
       return 0;
     }
-    case WM_ERASEBKGND: return 1;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFOCUS: SetFocused(hwnd, *s, true); return 0;
     case WM_KILLFOCUS: SetFocused(hwnd, *s, false); return 0;

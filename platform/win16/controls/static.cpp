@@ -32,8 +32,7 @@ void Paint(HWND hwnd, HDC hdc) {
   GetClientRect(hwnd, &client);
   ControlColors colors(hwnd, hdc, CTLCOLOR_STATIC);
   FillRect(hdc, &client, colors.Brush());
-  std::string text(static_cast<size_t>(GetWindowTextLength(hwnd)) + 1, '\0');
-  text.resize(static_cast<size_t>(GetWindowText(hwnd, text.data(), static_cast<int>(text.size()))));
+  std::string text = WindowTextOf(hwnd);
   if (!IsWindowEnabled(hwnd)) SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
   DrawText(hdc, text.c_str(), -1, &client, TextFormat(WindowStyle(hwnd)));
 }
@@ -44,27 +43,18 @@ LRESULT StaticWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NCCREATE) States().Create(hwnd);
   StaticState* s = States().Find(hwnd);
   if (!s) return DefWindowProc(hwnd, msg, wp, lp);
+  if (LRESULT r; CommonControlMessage(States(), *s, hwnd, msg, wp, lp, &r)) return r;
   switch (msg) {
-    case WM_NCDESTROY:
-      States().Erase(hwnd);
-      return DefWindowProc(hwnd, msg, wp, lp);
-    case WM_SETFONT:
-      s->font = wp;
-      if (LOWORD(lp)) InvalidateRect(hwnd, nullptr, TRUE);
-      return 0;
-    case WM_GETFONT: return s->font;
     case WM_PAINT: {
       ControlPaint paint(hwnd, s->font);
       Paint(hwnd, paint.get());
       return 0;
     }
-    case WM_ERASEBKGND: return 1;
     case WM_SETTEXT: {
       LRESULT r = DefWindowProc(hwnd, msg, wp, lp);
       InvalidateRect(hwnd, nullptr, FALSE);
       return r;
     }
-    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
     case WM_GETDLGCODE: return DLGC_STATIC;
     case WM_NCHITTEST: return HTTRANSPARENT;  // clicks go to what lies beneath
     default: return DefWindowProc(hwnd, msg, wp, lp);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/win16/controls/control_classes.h"
+#include "platform/win16/controls/control_support.h"
 #include "platform/win16/dialogs/dialog_internals.h"
 
 namespace {
@@ -23,13 +24,6 @@ char MnemonicOf(const std::string& text) {
   return 0;
 }
 
-std::string TextOf(HWND hwnd) {
-  std::string text(static_cast<size_t>(GetWindowTextLength(hwnd)) + 1, '\0');
-  text.resize(static_cast<size_t>(GetWindowText(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
-
 // Only labels and buttons carry mnemonics; SS_NOPREFIX labels show '&' as is.
 bool HasMnemonic(HWND control, char letter) {
   if (!CanTakeFocus(control)) return false;
@@ -37,7 +31,7 @@ bool HasMnemonic(HWND control, char letter) {
   if (!(code & (DLGC_STATIC | DLGC_BUTTON))) return false;
   DWORD style = static_cast<DWORD>(GetWindowLong(control, GWL_STYLE));
   if ((code & DLGC_STATIC) && (style & SS_NOPREFIX)) return false;
-  return MnemonicOf(TextOf(control)) == letter;
+  return MnemonicOf(WindowTextOf(control)) == letter;
 }
 
 // A label (static text or group box) hands its mnemonic on to the next
