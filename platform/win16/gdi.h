@@ -2,6 +2,9 @@
 // GDI services on the software framebuffer.
 #include "platform/win16/constants.h"
 
+// Answer of the colour calls for a bad DC or a pixel outside the clip.
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+
 HDC CreateCompatibleDC(HDC hdc);
 BOOL DeleteDC(HDC hdc);
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);

@@ -71,6 +71,22 @@ struct WNDCLASS {
   const char* lpszClassName = nullptr;
 };
 
+// What WM_NCCREATE and WM_CREATE point to. lpCreateParams comes first, so
+// the creation parameter is also the first pointer at the long parameter.
+struct CREATESTRUCT {
+  void* lpCreateParams = nullptr;
+  HINSTANCE hInstance = 0;
+  HMENU hMenu = 0;
+  HWND hwndParent = 0;
+  int cy = 0;
+  int cx = 0;
+  int y = 0;
+  int x = 0;
+  LONG style = 0;
+  const char* lpszName = nullptr;
+  const char* lpszClass = nullptr;
+};
+
 struct PAINTSTRUCT {
   HDC hdc = 0;
   BOOL fErase = 0;

@@ -28,7 +28,15 @@ HWND SetCapture(HWND hwnd);
 void ReleaseCapture();
 HWND GetCapture();
 HWND WindowFromPoint(POINT pt);
+// Walks the z-order: GW_CHILD gives the topmost child (the first created),
+// GW_HWNDNEXT the sibling below.
+HWND GetWindow(HWND hwnd, UINT relation);
+BOOL IsChild(HWND parent, HWND hwnd);
+BOOL BringWindowToTop(HWND hwnd);
+// High bit set while the key is down (VK_SHIFT, VK_CONTROL, VK_MENU, ...).
+int16_t GetKeyState(int virtual_key);
 WORD SetClassWord(HWND hwnd, int index, WORD value);
+int GetClassName(HWND hwnd, char* buffer, int size);
 WORD GetClassWord(HWND hwnd, int index);
 LONG_PTR GetWindowLong(HWND hwnd, int index);
 LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value);

@@ -1,0 +1,39 @@
+#pragma once
+// The items of a list box (and of the list inside a combo box): texts with a
+// 32-bit value each, kept in insertion order or sorted the way the window system
+// sorts, without regard to case.
+#include <string>
+#include <vector>
+
+#include "platform/win16/types.h"
+
+// Negative, zero or positive as a sorts before, with or after b, ignoring case
+// in the Windows (ANSI) character set.
+int CompareItemText(const std::string& a, const std::string& b);
+
+class ListItems {
+ public:
+  explicit ListItems(bool sorted) : sorted_(sorted) {}
+
+  // Sorted lists place the text after every item that compares equal; unsorted
+  // ones append. Returns the new item's index.
+  int Add(const std::string& text, DWORD data);
+  // index -1 appends. Returns the index, or -1 when index is out of range.
+  int Insert(int index, const std::string& text, DWORD data);
+  bool Delete(int index);
+  void Clear() { items_.clear(); }
+
+  int Count() const { return static_cast<int>(items_.size()); }
+  bool Valid(int index) const { return index >= 0 && index < Count(); }
+  const std::string& Text(int index) const { return items_[static_cast<size_t>(index)].text; }
+  DWORD Data(int index) const { return items_[static_cast<size_t>(index)].data; }
+  void SetData(int index, DWORD data) { items_[static_cast<size_t>(index)].data = data; }
+
+ private:
+  struct Item {
+    std::string text;
+    DWORD data = 0;
+  };
+  bool sorted_;
+  std::vector<Item> items_;
+};

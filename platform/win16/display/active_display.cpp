@@ -1,0 +1,41 @@
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/win16/display/display_backend.h"
+#include "platform/win16/display/headless_display.h"
+#include "platform/win16/display/sdl_display.h"
+
+namespace {
+std::unique_ptr<DisplayBackend>& Slot() {
+  static std::unique_ptr<DisplayBackend> backend;
+  return backend;
+}
+
+std::unique_ptr<DisplayBackend> BackendFromEnvironment() {
+  const char* choice = std::getenv("VORPA_DISPLAY");
+  if (choice && std::strcmp(choice, "headless") == 0) return std::make_unique<HeadlessDisplay>();
+  std::string error;
+  std::unique_ptr<DisplayBackend> sdl = OpenSdlDisplay(&error);
+  if (!sdl) {
+    std::fprintf(stderr,
+                 "This program needs a display: %s\n"
+                 "Start it in a graphical session (or set VORPA_DISPLAY=headless for tests).\n",
+                 error.c_str());
+    std::exit(1);
+  }
+  return sdl;
+}
+}  // namespace
+
+DisplayBackend& ActiveDisplay() {
+  if (!Slot()) Slot() = BackendFromEnvironment();
+  return *Slot();
+}
+
+bool HasActiveDisplay() { return Slot() != nullptr; }
+
+std::unique_ptr<DisplayBackend> SetActiveDisplay(std::unique_ptr<DisplayBackend> backend) {
+  Slot().swap(backend);
+  return backend;
+}

@@ -1,0 +1,5 @@
+#include "platform/win16/display/screenshot.h"
+
+#include "platform/win16/gdi/png_writer.h"
+
+bool SaveScreenshot(const char* path) { return WritePng(ScreenSurface(), path); }

@@ -1,0 +1,3 @@
+#pragma once
+// Internal: emptying the queue between tests.
+void ResetMessageQueue();

@@ -1,0 +1,7 @@
+#pragma once
+// The .FON files compiled into the binary (see embed_fonts.cmake).
+#include <cstdint>
+#include <span>
+
+std::span<const uint8_t> EmbeddedSansSerifFon();  // MS Sans Serif, 8, 10 and 12 point
+std::span<const uint8_t> EmbeddedSystemFon();     // System, 10 point bold
