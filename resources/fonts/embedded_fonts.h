@@ -1,5 +1,5 @@
 #pragma once
-// The .FON files compiled into the binary (see embed_fonts.cmake).
+// The .FON files compiled into the binary (generated at configure time, see platform/win16/gdi/CMakeLists.txt).
 #include <cstdint>
 #include <span>
 
