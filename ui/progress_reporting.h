@@ -6,6 +6,10 @@
 #include "platform/runtime/short_string.h"
 #include "platform/win16/types.h"
 
+// The progress dialog whose controls Progress and MinimizeName address;
+// SelfExtract stores the window it is given.
+extern HWND hdlgProgress;
+
 void Progress(const ShortString& FileName, int32_t FileBytesWritten, int32_t FileBytes,
               int32_t TotalBytesWritten, int32_t TotalBytes, bool& Cancel);
 void ProcessMessages();
