@@ -15,3 +15,7 @@ void ReadSubdirectories(HWND hDir, const ShortString& ParentDirectory);
 void BuildDirList(HWND hwndDlg, const ShortString& Directory);
 void DrawDirListItem(DRAWITEMSTRUCT DrawItemStruct);
 ShortString DirFromDirList(HWND hDir);
+
+// The directory name an item text holds: without its three ordering
+// characters and its "|" and picture number.
+ShortString DirItemName(const ShortString& item);
