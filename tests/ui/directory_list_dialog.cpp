@@ -1,5 +1,7 @@
 #include "tests/ui/directory_list_dialog.h"
 
+#include "platform/runtime/exceptions.h"
+#include "platform/runtime/heap.h"
 #include "platform/win16/dialogs/dialog_template.h"
 #include "platform/win16/kernel.h"
 #include "ui/directory_list.h"
@@ -37,6 +39,20 @@ BOOL ListsDialogProc(HWND, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 }  // namespace
+
+const std::vector<LookCase>& LookCases() {
+  static const std::vector<LookCase> cases{
+      {ODA_DRAWENTIRE, 0, false, false},
+      {ODA_DRAWENTIRE, ODS_SELECTED, true, false},
+      {ODA_SELECT, ODS_SELECTED, true, false},
+      {ODA_SELECT, ODS_SELECTED | ODS_FOCUS, false, false},  // not exactly "selected"
+      {ODA_DRAWENTIRE, ODS_SELECTED | ODS_DISABLED, false, false},
+      {ODA_FOCUS, 0, true, false},
+      {ODA_FOCUS, ODS_FOCUS, true, true},
+      {ODA_FOCUS, ODS_SELECTED | ODS_FOCUS, true, true},
+  };
+  return cases;
+}
 
 void ListsTest::SetUp() {
   UiTest::SetUp();
@@ -92,6 +108,26 @@ RECT ListsTest::MeasuredText(HDC hdc, const std::string& text, int left, int top
   RECT r{left, top, left, top};
   DrawText(hdc, text.c_str(), -1, &r, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_CALCRECT);
   return r;
+}
+
+void ListsTest::ExpectReleasedWhenMemoryRunsOut(HDC hdc, const std::function<void()>& draw) const {
+  GdiObjectCounts objects = GetGdiObjectCounts();
+  int64_t blocks = HeapBlocksInUse();
+  COLORREF text_color = GetTextColor(hdc);
+  bool drawn = false;
+  for (uint64_t fail_at = 1; !drawn; ++fail_at) {
+    SetHeapFailureCountdown(fail_at);
+    try {
+      draw();
+      drawn = true;
+    } catch (const EOutOfMemory&) {
+    }
+    SetHeapFailureCountdown(0);
+    EXPECT_EQ(GetGdiObjectCounts(), objects) << fail_at;
+    EXPECT_LE(HeapBlocksInUse(), blocks + 1) << fail_at;  // at most the zero-terminated copy
+    EXPECT_EQ(GetTextColor(hdc), text_color) << fail_at;
+    ASSERT_LT(fail_at, 20u) << "the drawing never got through";
+  }
 }
 
 DRAWITEMSTRUCT DrawRequest(HWND control, int item, UINT action, UINT state, HDC hdc, RECT rect) {

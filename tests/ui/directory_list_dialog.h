@@ -3,12 +3,25 @@
 // (control 6) exactly as the main dialog's template makes them, with a dialog
 // procedure that hands their owner-draw requests to the program's drawing
 // routines; plus helpers to read items and pixels.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/ui/ui_fixture.h"
 
 constexpr int kDriveList = 5, kDirList = 6;
+
+// Free room of the dialog's client area below the lists, where tests draw items by hand.
+constexpr RECT kHandDrawnItem{10, 240, 250, 260};
+
+// The look both lists give an item for an action and state: highlighted when
+// the state is exactly "selected" or for any focus change; the focus
+// rectangle only for a focus change that gives the focus.
+struct LookCase {
+  UINT action, state;
+  bool highlighted, focus;
+};
+const std::vector<LookCase>& LookCases();
 
 class ListsTest : public UiTest {
  protected:
@@ -29,6 +42,11 @@ class ListsTest : public UiTest {
   bool PictureAt(HWND window, int number, int x, int y, int width, int height, int first_row, int end_row) const;
   // The rectangle DrawText gives `text` when measured on `hdc` from left, top.
   RECT MeasuredText(HDC hdc, const std::string& text, int left, int top) const;
+
+  // Runs `draw` with the n-th heap request failing, for n = 1, 2, ... until
+  // it gets through; after each run GDI objects, heap blocks and the text
+  // colour of `hdc` must be as before.
+  void ExpectReleasedWhenMemoryRunsOut(HDC hdc, const std::function<void()>& draw) const;
 
   HWND dlg = 0;
 };

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/exceptions.h"
-#include "platform/runtime/heap.h"
 #include "platform/win16/gdi.h"
 #include "tests/ui/directory_list_dialog.h"
 #include "ui/directory_list.h"
@@ -198,7 +196,7 @@ TEST_F(DirectoryListTest, HighlightAndFocusRectangleFollowActionAndState) {
   Build("C:\\WINDOWS\\SYSTEM");
   HWND list = Control(kDirList);
   HDC hdc = GetDC(dlg);
-  const RECT item{10, 240, 250, 260};
+  const RECT item = kHandDrawnItem;
   auto draw = [&](UINT action, UINT state) {
     DrawDirListItem(DrawRequest(list, 1, action, state, hdc, item));
     std::vector<COLORREF> pixels;
@@ -215,20 +213,7 @@ TEST_F(DirectoryListTest, HighlightAndFocusRectangleFollowActionAndState) {
   RECT text_box = text;
   InflateRect(&text_box, 1, 1);
 
-  struct Case {
-    UINT action, state;
-    bool highlighted, focus;
-  } cases[] = {
-      {ODA_DRAWENTIRE, 0, false, false},
-      {ODA_DRAWENTIRE, ODS_SELECTED, true, false},
-      {ODA_SELECT, ODS_SELECTED, true, false},
-      {ODA_SELECT, ODS_SELECTED | ODS_FOCUS, false, false},  // not exactly "selected"
-      {ODA_DRAWENTIRE, ODS_SELECTED | ODS_DISABLED, false, false},
-      {ODA_FOCUS, 0, true, false},
-      {ODA_FOCUS, ODS_FOCUS, true, true},
-      {ODA_FOCUS, ODS_SELECTED | ODS_FOCUS, true, true},
-  };
-  for (const Case& c : cases) {
+  for (const LookCase& c : LookCases()) {
     // The same look without focus dots: a focus change without the focus
     // (highlighted), or a plain draw.
     std::vector<COLORREF> without_focus = draw(c.highlighted ? ODA_FOCUS : ODA_DRAWENTIRE, 0);
@@ -296,7 +281,7 @@ TEST_F(DirectoryListTest, EmptyListDrawsNoFocusAndKeepsGdiObjects) {
 
   // Item 0xFFFF of an empty list: the background only.
   HDC hdc = GetDC(dlg);
-  const RECT item{10, 240, 250, 260};
+  const RECT item = kHandDrawnItem;
   Send(kDirList, LB_RESETCONTENT);
   COLORREF text_color = GetTextColor(hdc);
   DrawDirListItem(DrawRequest(list, 0xFFFF, ODA_FOCUS, ODS_FOCUS, hdc, item));
@@ -311,24 +296,9 @@ TEST_F(DirectoryListTest, OutOfMemoryWhileDrawingReleasesEverything) {
   Build("C:\\WINDOWS\\SYSTEM");
   HWND list = Control(kDirList);
   HDC hdc = GetDC(dlg);
-  const RECT item{10, 240, 250, 260};
-  GdiObjectCounts before = GetGdiObjectCounts();
-  int64_t blocks = HeapBlocksInUse();
-  COLORREF text_color = GetTextColor(hdc);
-  bool drawn = false;
-  for (uint64_t fail_at = 1; !drawn; ++fail_at) {
-    SetHeapFailureCountdown(fail_at);
-    try {
-      DrawDirListItem(DrawRequest(list, 2, ODA_FOCUS, ODS_SELECTED | ODS_FOCUS, hdc, item));
-      drawn = true;
-    } catch (const EOutOfMemory&) {
-    }
-    SetHeapFailureCountdown(0);
-    EXPECT_EQ(GetGdiObjectCounts(), before) << fail_at;
-    EXPECT_LE(HeapBlocksInUse(), blocks + 1) << fail_at;  // at most the zero-terminated copy
-    EXPECT_EQ(GetTextColor(hdc), text_color) << fail_at;
-    ASSERT_LT(fail_at, 20u);
-  }
+  ExpectReleasedWhenMemoryRunsOut(hdc, [&] {
+    DrawDirListItem(DrawRequest(list, 2, ODA_FOCUS, ODS_SELECTED | ODS_FOCUS, hdc, kHandDrawnItem));
+  });
   ReleaseDC(dlg, hdc);
 }
 

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/exceptions.h"
-#include "platform/runtime/heap.h"
 #include "platform/win16/gdi.h"
 #include "platform/win16/kernel.h"
 #include "platform/win16/kernel/system_flags.h"
@@ -158,19 +156,8 @@ TEST_F(DriveListTest, HighlightAndFocusFollowActionAndState) {
   Fill();
   HWND combo = Control(kDriveList);
   HDC hdc = GetDC(dlg);
-  const RECT item{10, 240, 250, 258};
-  struct Case {
-    UINT action, state;
-    bool highlighted, focus;
-  } cases[] = {
-      {ODA_DRAWENTIRE, 0, false, false},
-      {ODA_DRAWENTIRE, ODS_SELECTED, true, false},
-      {ODA_SELECT, ODS_SELECTED | ODS_FOCUS, false, false},  // not exactly "selected"
-      {ODA_FOCUS, 0, true, false},
-      {ODA_FOCUS, ODS_FOCUS, true, true},
-      {ODA_FOCUS, ODS_SELECTED | ODS_FOCUS, true, true},
-  };
-  for (const Case& c : cases) {
+  const RECT item = kHandDrawnItem;
+  for (const LookCase& c : LookCases()) {
     SCOPED_TRACE(testing::Message() << "action " << c.action << " state " << c.state);
     DrawDriveListItem(DrawRequest(combo, 1, c.action, c.state, hdc, item));
     COLORREF fill = GetSysColor(c.highlighted ? COLOR_HIGHLIGHT : COLOR_WINDOW);
@@ -215,7 +202,7 @@ TEST_F(DriveListTest, PictureAtTheLeftVerticallyCentred) {
 TEST_F(DriveListTest, EmptyComboBoxDrawsTheBackgroundOnly) {
   OpenLists();
   HDC hdc = GetDC(dlg);
-  const RECT item{10, 240, 250, 258};
+  const RECT item = kHandDrawnItem;
   COLORREF text_color = GetTextColor(hdc);
   DrawDriveListItem(DrawRequest(Control(kDriveList), 0xFFFF, ODA_FOCUS, ODS_FOCUS, hdc, item));
   for (int y = item.top; y < item.bottom; ++y)
@@ -237,21 +224,9 @@ TEST_F(DriveListTest, DrawingReleasesItsObjectsAlsoWhenMemoryRunsOut) {
   EXPECT_EQ(GetGdiObjectCounts(), before);
 
   HDC hdc = GetDC(dlg);
-  before = GetGdiObjectCounts();
-  int64_t blocks = HeapBlocksInUse();
-  bool drawn = false;
-  for (uint64_t fail_at = 1; !drawn; ++fail_at) {
-    SetHeapFailureCountdown(fail_at);
-    try {
-      DrawDriveListItem(DrawRequest(combo, 1, ODA_FOCUS, ODS_FOCUS, hdc, RECT{10, 240, 250, 258}));
-      drawn = true;
-    } catch (const EOutOfMemory&) {
-    }
-    SetHeapFailureCountdown(0);
-    EXPECT_EQ(GetGdiObjectCounts(), before) << fail_at;
-    EXPECT_LE(HeapBlocksInUse(), blocks + 1) << fail_at;  // at most the zero-terminated copy
-    ASSERT_LT(fail_at, 20u);
-  }
+  ExpectReleasedWhenMemoryRunsOut(hdc, [&] {
+    DrawDriveListItem(DrawRequest(combo, 1, ODA_FOCUS, ODS_FOCUS, hdc, kHandDrawnItem));
+  });
   ReleaseDC(dlg, hdc);
 }
 
