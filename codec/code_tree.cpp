@@ -1,0 +1,133 @@
+#include "codec/code_tree.h"
+
+#include <cstring>
+
+namespace codec {
+
+void StartHuff(const CodeTree& tree) {
+  for (int s = 0; s < N_CHAR; ++s) {
+    tree.freq[s] = 1;
+    tree.son[s] = static_cast<int16_t>(s + T);
+    tree.prnt[s + T] = static_cast<int16_t>(s);
+  }
+  for (int i = 0, j = N_CHAR; j <= R; i += 2, ++j) {
+    tree.freq[j] = static_cast<uint16_t>(tree.freq[i] + tree.freq[i + 1]);
+    tree.son[j] = static_cast<int16_t>(i);
+    tree.prnt[i] = tree.prnt[i + 1] = static_cast<int16_t>(j);
+  }
+  tree.freq[T] = 0xFFFF;
+  tree.prnt[R] = 0;
+}
+
+void Reconst(const CodeTree& tree) {
+  uint16_t* freq = tree.freq;
+  int16_t* son = tree.son;
+  int16_t* prnt = tree.prnt;
+
+  // Leaves to the bottom, halved and rounded up; they stay sorted.
+  for (int i = 0, j = 0; i < T; ++i) {
+    if (son[i] >= T) {
+      freq[j] = static_cast<uint16_t>((freq[i] + 1) / 2);
+      son[j] = son[i];
+      ++j;
+    }
+  }
+  // Pair them up again, each new node after all nodes of equal frequency.
+  for (int i = 0, j = N_CHAR; j < T; i += 2, ++j) {
+    const uint16_t f = static_cast<uint16_t>(freq[i] + freq[i + 1]);
+    int k = j - 1;
+    while (freq[k] > f) --k;
+    ++k;
+    std::memmove(&freq[k + 1], &freq[k], (j - k) * sizeof(freq[0]));
+    std::memmove(&son[k + 1], &son[k], (j - k) * sizeof(son[0]));
+    freq[k] = f;
+    son[k] = static_cast<int16_t>(i);
+  }
+  for (int i = 0; i < T; ++i) {
+    const int k = son[i];
+    prnt[k] = static_cast<int16_t>(i);
+    if (k < T) prnt[k + 1] = static_cast<int16_t>(i);
+  }
+}
+
+namespace {
+
+// The last position from `from` on whose frequency is below k, given that
+// freq[from] is. Frequencies are sorted and the sentinel stops the search, so
+// galloping and then halving finds the same position as a step-by-step scan,
+// which is slow across the long runs of equal frequencies that many leaves make.
+int LastBelow(const uint16_t* freq, int from, uint16_t k) {
+  int below = from;
+  int step = 1;
+  int at_least = from + 1;
+  while (freq[at_least] < k) {
+    below = at_least;
+    step *= 2;
+    at_least = below + step < T ? below + step : T;
+  }
+  while (at_least - below > 1) {
+    const int mid = below + (at_least - below) / 2;
+    if (freq[mid] < k) {
+      below = mid;
+    } else {
+      at_least = mid;
+    }
+  }
+  return below;
+}
+
+// The node at c has just reached frequency k, more than its upper neighbour's:
+// exchange it with the last node of smaller frequency, keeping sibling order,
+// and return its new position.
+int Exchange(const CodeTree& tree, int c, uint16_t k) {
+  uint16_t* freq = tree.freq;
+  int16_t* son = tree.son;
+  int16_t* prnt = tree.prnt;
+  const int l = LastBelow(freq, c + 1, k);
+  freq[c] = freq[l];
+  freq[l] = k;
+
+  const int i = son[c];
+  prnt[i] = static_cast<int16_t>(l);
+  if (i < T) prnt[i + 1] = static_cast<int16_t>(l);
+  const int j = son[l];
+  son[l] = static_cast<int16_t>(i);
+  prnt[j] = static_cast<int16_t>(c);
+  if (j < T) prnt[j + 1] = static_cast<int16_t>(c);
+  son[c] = static_cast<int16_t>(j);
+  return l;
+}
+
+// Raises the frequencies from the node at c up to the root along parent links.
+void IncrementUpFrom(const CodeTree& tree, int c) {
+  do {
+    const uint16_t k = ++tree.freq[c];
+    if (k > tree.freq[c + 1]) c = Exchange(tree, c, k);
+    c = tree.prnt[c];
+  } while (c != 0);
+}
+
+}  // namespace
+
+void Update(const CodeTree& tree, int symbol, std::span<const int16_t> path) {
+  if (tree.freq[R] == MAX_FREQ) {
+    Reconst(tree);
+    path = {};  // the rebuild moved the nodes
+  }
+  if (path.empty()) {
+    IncrementUpFrom(tree, tree.prnt[symbol + T]);
+    return;
+  }
+  // The recorded path stays valid until a node is exchanged; from there on the
+  // parent links lead. The root (path[0]) never moves: the sentinel is above it.
+  for (size_t i = path.size(); i-- > 0;) {
+    const int c = path[i];
+    const uint16_t k = ++tree.freq[c];
+    if (k > tree.freq[c + 1]) {
+      IncrementUpFrom(tree, tree.prnt[Exchange(tree, c, k)]);
+      return;
+    }
+  }
+}
+
+}  // namespace codec

@@ -1,0 +1,27 @@
+#pragma once
+// Encoder of the compressed stream. It reads its input through a callback in
+// chunks and writes the stream through another, keeping memory bounded.
+// Parsing: the longest match over the whole window, nearest first, with a
+// one-byte lazy look-ahead (a literal first when the next byte starts a longer
+// match). The last symbols are parsed so that the stream never ends in a way a
+// decoder could misread (see SymbolWriter::EndIsAmbiguous).
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "codec/match_finder.h"
+
+namespace codec {
+
+using ByteWriter = std::function<void(const uint8_t* src, size_t count)>;
+
+struct EncodeTotals {
+  uint64_t bytes_in = 0;
+  uint64_t bytes_out = 0;
+};
+
+EncodeTotals Encode(const ByteReader& read, const ByteWriter& write);
+std::vector<uint8_t> EncodeBytes(std::span<const uint8_t> data);
+
+}  // namespace codec
