@@ -25,7 +25,10 @@ void ProgressLine::Update(uint64_t done, std::string_view item) {
   last_draw_ = now;
   shown_ = true;
   const unsigned percent = total_ ? static_cast<unsigned>(done * 100 / total_) : 100;
-  std::string shown(item.size() > kItemWidth ? "..." + std::string(item.substr(item.size() - kItemWidth + 3)) : item);
+  // A long name keeps its end, cut where a UTF-8 character begins.
+  size_t cut = item.size() > kItemWidth ? item.size() - kItemWidth + 3 : 0;
+  while (cut > 0 && cut < item.size() && (static_cast<unsigned char>(item[cut]) & 0xC0) == 0x80) ++cut;
+  const std::string shown = cut > 0 ? "..." + std::string(item.substr(cut)) : std::string(item);
   std::fprintf(stderr, "\r\x1b[K%.*s %3u%%  %s", static_cast<int>(action_.size()), action_.data(), percent,
                shown.c_str());
   std::fflush(stderr);
