@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "tools/vorpa_build/archive_commands.h"
 #include "tools/vorpa_build/command.h"
 #include "tools/vorpa_build/raw_stream_commands.h"
 
@@ -12,6 +13,9 @@ namespace {
 constexpr Command kCommands[] = {
     {"encode", "[IN [OUT]]", "compress IN into a bare stream OUT", RunEncode},
     {"decode", "[IN [OUT]]", "decompress a bare stream IN into OUT", RunDecode},
+    {"create", "OUT INPUT...", "make the self-extractor OUT from files and directories", RunCreate},
+    {"list", "FILE", "show the archive directory of a self-extractor", RunList},
+    {"test", "FILE", "decode every entry of a self-extractor and check it", RunTest},
 };
 
 void PrintUsage(std::ostream& out) {
@@ -22,6 +26,7 @@ void PrintUsage(std::ostream& out) {
   }
   out << "\nIN and OUT default to standard input and output; \"-\" names them too.\n"
          "exit status: 0 success, 1 failure, 2 wrong usage\n";
+  out << "\"vorpa-build create|list|test --help\" describes those commands in full.\n";
 }
 
 }  // namespace
