@@ -157,7 +157,7 @@ std::vector<uint8_t> EncodeBytes(std::span<const uint8_t> data) {
   Encode(
       [&](uint8_t* dest, size_t capacity) {
         const size_t count = std::min(capacity, data.size() - offset);
-        std::memcpy(dest, data.data() + offset, count);
+        if (count > 0) std::memcpy(dest, data.data() + offset, count);
         offset += count;
         return count;
       },

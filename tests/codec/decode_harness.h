@@ -35,7 +35,7 @@ DecodeRecord RunDecoder(Decoder decode, std::span<const uint8_t> input, size_t c
   size_t offset = 0;
   GetProc = [&](uint8_t* buffer, uint16_t count, uint16_t& done) {
     done = static_cast<uint16_t>(std::min({size_t{count}, chunk, input.size() - offset}));
-    std::memcpy(buffer, input.data() + offset, done);
+    if (done > 0) std::memcpy(buffer, input.data() + offset, done);
     offset += done;
     record.calls.push_back({'G', done});
   };

@@ -1,0 +1,135 @@
+// vorpa-build encode / decode as a user runs them: files and pipes, exit codes,
+// messages on standard error, and damaged input.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "codec/encoder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+const std::string kTool = std::string(VORPA_BUILD_DIR) + "/tools/vorpa-build";
+
+Bytes ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& path, const Bytes& bytes) {
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+class RawStreamCli : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("vorpa_cli_" + std::to_string(::getpid()) + "_" +
+                                        testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path Path(const std::string& name) const { return dir_ / name; }
+
+  // Runs a shell command line with the tool as $T; a hang fails through the timeout.
+  int Run(const std::string& line) {
+    const std::string command = "cd '" + dir_.string() + "' && T='" + kTool + "' timeout 60 sh -c '" + line +
+                                "' >stdout.txt 2>stderr.txt";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Stdout() const { return Text("stdout.txt"); }
+  std::string Stderr() const { return Text("stderr.txt"); }
+
+ private:
+  std::string Text(const std::string& name) const {
+    const Bytes b = ReadFile(Path(name));
+    return {b.begin(), b.end()};
+  }
+  fs::path dir_;
+};
+
+std::vector<std::pair<std::string, Bytes>> Inputs() {
+  std::mt19937 rng(3);
+  Bytes noise(70000);
+  for (uint8_t& b : noise) b = static_cast<uint8_t>(rng());
+  std::vector<std::pair<std::string, Bytes>> inputs = {
+      {"empty", {}}, {"zeros", Bytes(100000, 0)}, {"noise", noise}};
+  const Bytes shell = ReadFile("/usr/bin/bash");
+  if (!shell.empty()) inputs.emplace_back("bash", Bytes(shell.begin(), shell.begin() + std::min<size_t>(shell.size(), 300000)));
+  return inputs;
+}
+
+TEST_F(RawStreamCli, FilesRoundTripAndEncodeMatchesTheCodec) {
+  for (const auto& [name, bytes] : Inputs()) {
+    WriteFile(Path("in"), bytes);
+    ASSERT_EQ(Run("$T encode in packed"), 0) << name << Stderr();
+    EXPECT_EQ(ReadFile(Path("packed")), codec::EncodeBytes(bytes)) << name;
+    ASSERT_EQ(Run("$T decode packed back"), 0) << name << Stderr();
+    EXPECT_EQ(ReadFile(Path("back")), bytes) << name;
+    EXPECT_EQ(Stdout(), "");
+  }
+}
+
+TEST_F(RawStreamCli, StandardInputAndOutputWhenNamesAreMissing) {
+  const Bytes bytes = Inputs()[2].second;
+  WriteFile(Path("in"), bytes);
+  ASSERT_EQ(Run("$T encode <in | $T decode - >back"), 0) << Stderr();
+  EXPECT_EQ(ReadFile(Path("back")), bytes);
+  ASSERT_EQ(Run("$T encode in | $T decode >back2"), 0) << Stderr();
+  EXPECT_EQ(ReadFile(Path("back2")), bytes);
+}
+
+TEST_F(RawStreamCli, ExitCodesAndMessages) {
+  const struct {
+    const char* line;
+    int code;
+    const char* in_stderr;  // expected part of the message, empty for none
+  } cases[] = {
+      {"$T --help", 0, ""},
+      {"$T", 2, "usage: vorpa-build"},
+      {"$T frobnicate", 2, "frobnicate: unknown command"},
+      {"$T encode a b c", 2, "too many arguments"},
+      {"$T decode a b c", 2, "too many arguments"},
+      {"$T encode missing.bin out", 1, "cannot open missing.bin"},
+      {"$T decode missing.bin out", 1, "cannot open missing.bin"},
+      {"echo x | $T encode - no/such/dir/out", 1, "cannot create no/such/dir/out"},
+      {"echo x | $T encode - /dev/full", 1, "cannot write /dev/full"},
+      {"echo x | $T encode | $T decode - /dev/full", 1, "cannot write /dev/full"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.line), c.code) << c.line;
+    const std::string err = Stderr();
+    if (*c.in_stderr) {
+      EXPECT_NE(err.find(c.in_stderr), std::string::npos) << c.line << ": " << err;
+    } else {
+      EXPECT_EQ(err, "") << c.line;
+    }
+  }
+  Run("$T --help");
+  EXPECT_NE(Stdout().find("encode [IN [OUT]]"), std::string::npos);
+  EXPECT_NE(Stdout().find("decode [IN [OUT]]"), std::string::npos);
+}
+
+TEST_F(RawStreamCli, DamagedStreamsDecodeToSomethingAndEnd) {
+  std::mt19937 rng(11);
+  Bytes packed = codec::EncodeBytes(Bytes(50000, 'q'));
+  for (int i = 0; i < 20; ++i) packed[rng() % packed.size()] ^= static_cast<uint8_t>(1 + rng() % 255);
+  WriteFile(Path("damaged"), packed);
+  Bytes noise(20000);
+  for (uint8_t& b : noise) b = static_cast<uint8_t>(rng());
+  WriteFile(Path("noise"), noise);
+  for (const char* name : {"damaged", "noise"}) {
+    EXPECT_EQ(Run(std::string("$T decode ") + name + " out"), 0) << name << Stderr();
+    EXPECT_FALSE(ReadFile(Path("out")).empty()) << name;
+  }
+}
+
+}  // namespace

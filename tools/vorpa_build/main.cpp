@@ -1,0 +1,49 @@
+// vorpa-build: the companion tool. The first argument names a command; each
+// command lives in its own file and is listed here.
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "tools/vorpa_build/command.h"
+#include "tools/vorpa_build/raw_stream_commands.h"
+
+namespace {
+
+constexpr Command kCommands[] = {
+    {"encode", "[IN [OUT]]", "compress IN into a bare stream OUT", RunEncode},
+    {"decode", "[IN [OUT]]", "decompress a bare stream IN into OUT", RunDecode},
+};
+
+void PrintUsage(std::ostream& out) {
+  out << "usage: vorpa-build COMMAND [ARGS]\n\ncommands:\n";
+  for (const Command& c : kCommands) {
+    const std::string head = std::string(c.name) + " " + std::string(c.synopsis);
+    out << "  " << head << std::string(head.size() < 22 ? 22 - head.size() : 1, ' ') << c.summary << "\n";
+  }
+  out << "\nIN and OUT default to standard input and output; \"-\" names them too.\n"
+         "exit status: 0 success, 1 failure, 2 wrong usage\n";
+}
+
+}  // namespace
+
+void ReportError(std::string_view what, std::string_view detail) {
+  std::cerr << "vorpa-build: " << what << ": " << detail << "\n";
+}
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    PrintUsage(std::cerr);
+    return kExitUsage;
+  }
+  const std::string_view name = argv[1];
+  if (name == "--help" || name == "-h" || name == "help") {
+    PrintUsage(std::cout);
+    return kExitSuccess;
+  }
+  for (const Command& c : kCommands) {
+    if (c.name == name) return c.run(std::span<char* const>(argv + 2, argv + argc));
+  }
+  ReportError(name, "unknown command");
+  PrintUsage(std::cerr);
+  return kExitUsage;
+}

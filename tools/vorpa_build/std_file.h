@@ -1,0 +1,27 @@
+#pragma once
+// A file opened for a command, or standard input or output when no name (or
+// "-") is given. Closed on destruction; errors travel as std::runtime_error
+// carrying the file's name.
+#include <cstdio>
+#include <string>
+
+class StdFile {
+ public:
+  enum class Mode { kRead, kWrite };
+  StdFile(const char* name, Mode mode);  // name may be null
+  ~StdFile();
+  StdFile(const StdFile&) = delete;
+  StdFile& operator=(const StdFile&) = delete;
+
+  size_t Read(void* dest, size_t capacity);  // 0 at the end
+  void Write(const void* src, size_t count);
+  // Flushes and closes, reporting a failure that a write left pending.
+  void Close();
+  const std::string& Name() const { return name_; }
+
+ private:
+  [[noreturn]] void Fail(const char* action) const;
+  std::FILE* file_;
+  bool owned_;
+  std::string name_;
+};
