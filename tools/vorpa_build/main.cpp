@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/vorpa_build/command.h"
+#include "tools/vorpa_build/extract_command.h"
 #include "tools/vorpa_build/raw_stream_commands.h"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 constexpr Command kCommands[] = {
     {"encode", "[IN [OUT]]", "compress IN into a bare stream OUT", RunEncode},
     {"decode", "[IN [OUT]]", "decompress a bare stream IN into OUT", RunDecode},
+    {"extract", "FILE [-d DIR] [OPTIONS]", "unpack a self-extractor FILE into DIR (default .)", RunExtract},
 };
 
 void PrintUsage(std::ostream& out) {
@@ -20,6 +22,9 @@ void PrintUsage(std::ostream& out) {
     const std::string head = std::string(c.name) + " " + std::string(c.synopsis);
     out << "  " << head << std::string(head.size() < 22 ? 22 - head.size() : 1, ' ') << c.summary << "\n";
   }
+  out << "\nextract options: --overwrite or --skip-existing (without either, existing files are\n"
+         "asked about on a terminal and kept otherwise), --no-directories, --no-dates,\n"
+         "--no-attributes. Paths in its messages show FILE's directory as drive S: and DIR as T:.\n";
   out << "\nIN and OUT default to standard input and output; \"-\" names them too.\n"
          "exit status: 0 success, 1 failure, 2 wrong usage\n";
 }
