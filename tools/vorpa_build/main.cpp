@@ -13,7 +13,7 @@ namespace {
 constexpr Command kCommands[] = {
     {"encode", "[IN [OUT]]", "compress IN into a bare stream OUT", RunEncode},
     {"decode", "[IN [OUT]]", "decompress a bare stream IN into OUT", RunDecode},
-    {"extract", "FILE [-d DIR] [OPTIONS]", "unpack a self-extractor FILE into DIR (default .)", RunExtract},
+    {"extract", "FILE [-d DIR]", "unpack a self-extractor FILE into DIR (default .)", RunExtract},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -1,5 +1,7 @@
 #include "tools/vorpa_build/terminal_message_box.h"
 
+#include <unistd.h>
+
 #include <cctype>
 #include <string>
 
@@ -25,6 +27,8 @@ TerminalMessageBox::TerminalMessageBox(ExistingFilePolicy policy, std::FILE* in,
 TerminalMessageBox::~TerminalMessageBox() { SetMessageBoxPresenter(previous_); }
 
 int TerminalMessageBox::Show(HWND, const char* text, const char* caption, UINT style) {
+  // Start on a line of its own, not behind a progress line.
+  if (isatty(fileno(out_))) std::fputs("\r\033[K", out_);
   if ((style & MB_TYPEMASK) == MB_YESNOCANCEL) {
     if (policy_ == ExistingFilePolicy::kAsk && interactive_) return AskYesNoCancel(text);
     std::fprintf(out_, "vorpa-build: %s; not overwritten%s\n", OneLine(text).c_str(),
