@@ -2,6 +2,7 @@
 // archive of the project's own encoder, unpacked byte for byte with dates and
 // attributes; existing files, damaged archives and wrong usage.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -154,6 +155,43 @@ TEST_F(ExtractCli, FailuresAndWrongUsage) {
   for (const auto& c : cases) {
     EXPECT_EQ(Run(c.arguments), c.code) << c.arguments;
     EXPECT_NE(Stderr().find(c.in_stderr), std::string::npos) << c.arguments << ": " << Stderr();
+  }
+}
+
+// The two commands meet: a tree made into a self-extractor by `create` comes
+// back from `extract` byte for byte, with its modification times (to the DOS
+// two-second step) and its DOS attributes.
+TEST_F(ExtractCli, CreateThenExtractGivesTheTreeBack) {
+  const struct {
+    const char* path;
+    std::string bytes;
+    bool read_only;
+  } files[] = {
+      {"tree/readme.txt", "Read me first.\n", false},
+      {"tree/docs/caf\xC3\xA9.txt", VariedBytes(5000, 3), false},
+      {"tree/docs/empty.dat", "", false},
+      {"tree/bin/deep/tool.bin", VariedBytes(1200000, 7), false},
+      {"tree/locked.txt", "read only", true},
+  };
+  for (const auto& f : files) {
+    WriteFile(f.path, f.bytes);
+    struct timespec times[2] = {{1700000000, 0}, {1700000123, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, Path(f.path).c_str(), times, 0), 0);
+    if (f.read_only) fs::permissions(Path(f.path), fs::perms::owner_write | fs::perms::group_write |
+                                                         fs::perms::others_write, fs::perm_options::remove);
+  }
+  ASSERT_EQ(Run(std::string("create --stub '") + LISTING_STUB + "' setup tree"), 0) << Stderr();
+  ASSERT_EQ(Run("extract setup -d out"), 0) << Stderr();
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.path);
+    const std::string extracted = std::string("out/") + f.path;
+    EXPECT_EQ(ReadFile(extracted), f.bytes);
+    struct stat source {}, copy {};
+    ASSERT_EQ(stat(Path(f.path).c_str(), &source), 0);
+    ASSERT_EQ(stat(Path(extracted).c_str(), &copy), 0);
+    EXPECT_EQ(copy.st_mtime, source.st_mtime - source.st_mtime % 2);
+    EXPECT_EQ(HostDosAttributes(Path(extracted).string()), HostDosAttributes(Path(f.path).string()));
+    EXPECT_EQ(HostDosAttributes(Path(extracted).string()).value_or(0) & faReadOnly, f.read_only ? faReadOnly : 0);
   }
 }
 
