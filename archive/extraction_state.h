@@ -1,6 +1,7 @@
 #pragma once
-// The extraction's process-wide state. The directory reader sets the first
-// two; the extraction run declares the rest beside them.
+// The two pieces of the extraction's state that the directory reader sets. The
+// rest of the state belongs to the extraction run (extract/extraction_run.h),
+// which builds on this library.
 #include <cstdint>
 
 #include "platform/runtime/short_string.h"

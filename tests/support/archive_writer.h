@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "archive/value_writer.h"
+
 struct ArchiveEntryValues {
   std::string name;
   int32_t size = 0;
@@ -36,10 +38,6 @@ class ArchiveWriter {
   const std::string& bytes() const { return bytes_; }
 
  private:
-  void Little(uint64_t value, int count);
   std::string bytes_;
 };
 
-// The 10 bytes of an 80-bit extended float: 64-bit significand with its
-// explicit integer bit, then sign and 15-bit exponent biased by 16383.
-std::string ExtendedBytes(long double value);

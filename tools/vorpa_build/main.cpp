@@ -4,7 +4,9 @@
 #include <iostream>
 #include <string>
 
+#include "tools/vorpa_build/archive_commands.h"
 #include "tools/vorpa_build/command.h"
+#include "tools/vorpa_build/extract_command.h"
 #include "tools/vorpa_build/raw_stream_commands.h"
 
 namespace {
@@ -12,6 +14,10 @@ namespace {
 constexpr Command kCommands[] = {
     {"encode", "[IN [OUT]]", "compress IN into a bare stream OUT", RunEncode},
     {"decode", "[IN [OUT]]", "decompress a bare stream IN into OUT", RunDecode},
+    {"create", "OUT INPUT...", "make the self-extractor OUT from files and directories", RunCreate},
+    {"list", "FILE", "show the archive directory of a self-extractor", RunList},
+    {"test", "FILE", "decode every entry of a self-extractor and check it", RunTest},
+    {"extract", "FILE [-d DIR]", "unpack a self-extractor FILE into DIR (default .)", RunExtract},
 };
 
 void PrintUsage(std::ostream& out) {
@@ -20,8 +26,12 @@ void PrintUsage(std::ostream& out) {
     const std::string head = std::string(c.name) + " " + std::string(c.synopsis);
     out << "  " << head << std::string(head.size() < 22 ? 22 - head.size() : 1, ' ') << c.summary << "\n";
   }
+  out << "\nextract options: --overwrite or --skip-existing (without either, existing files are\n"
+         "asked about on a terminal and kept otherwise), --no-directories, --no-dates,\n"
+         "--no-attributes. Paths in its messages show FILE's directory as drive S: and DIR as T:.\n";
   out << "\nIN and OUT default to standard input and output; \"-\" names them too.\n"
          "exit status: 0 success, 1 failure, 2 wrong usage\n";
+  out << "\"vorpa-build create|list|test --help\" describes those commands in full.\n";
 }
 
 }  // namespace

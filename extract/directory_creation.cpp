@@ -1,0 +1,57 @@
+#include "extract/directory_creation.h"
+
+#include <vector>
+
+#include "platform/dos/dos_attributes.h"
+#include "platform/dos/dos_directories.h"
+#include "platform/dos/dos_find.h"
+#include "platform/runtime/exceptions.h"
+
+namespace {
+
+[[noreturn]] void RaiseInvalidDirectory() { throw Exception("This is not a valid directory name"); }
+
+void RemoveTrailingBackslash(ShortString& path) {
+  if (path.back() == '\\') path.resize(path.size() - 1);
+}
+
+// The text up to and including the last '\' or ':'; empty when there is neither.
+ShortString ParentPath(const ShortString& path) {
+  size_t cut = path.find_last_of("\\:");
+  return cut == ShortString::npos ? ShortString() : path.substr(0, cut + 1);
+}
+
+}  // namespace
+
+bool DirectoryExists(ShortString Name) {
+  RemoveTrailingBackslash(Name);
+  if (Name.size() == 2 && Name[1] == ':') Name += "\\*.*";
+  DosSearchRec rec;
+  bool found = DosFindFirst(Name.view(), faDirectory, rec) == 0 && (rec.found.attributes & faDirectory);
+  DosFindClose(rec);
+  return found;
+}
+
+bool CreateDirectory(const ShortString& sDir) {
+  try {
+    DosMkDir(sDir.view());
+  } catch (...) {
+    return false;
+  }
+  return true;
+}
+
+// A loop rather than one recursion per level: the existence tests run from the
+// innermost level outward, the creations back inward, for any depth.
+void ForceDirectory(ShortString Dir) {
+  std::vector<ShortString> missing;  // innermost first
+  for (;;) {
+    if (Dir.empty()) RaiseInvalidDirectory();
+    RemoveTrailingBackslash(Dir);
+    if (Dir.size() < 3 || DirectoryExists(Dir)) break;
+    missing.push_back(Dir);
+    Dir = ParentPath(Dir);
+  }
+  for (auto level = missing.rbegin(); level != missing.rend(); ++level)
+    if (!CreateDirectory(*level)) RaiseInvalidDirectory();
+}

@@ -1,0 +1,154 @@
+#include "extract/entry_extraction.h"
+
+#include "archive/entry_line.h"
+#include "archive/pchar_buffer.h"
+#include "archive/string_list.h"
+#include "codec/decoder.h"
+#include "extract/directory_creation.h"
+#include "extract/dos_timestamp.h"
+#include "extract/extraction_run.h"
+#include "platform/dos/dos_files.h"
+#include "platform/dos/dos_handles.h"
+#include "platform/dos/dos_path.h"
+#include "platform/runtime/float_text.h"
+#include "platform/runtime/int_text.h"
+#include "platform/win16/kernel.h"
+#include "platform/win16/user.h"
+
+namespace {
+
+constexpr uint8_t kOpenWriteDenyNone = 0x41;
+
+ShortString Field(const ShortString& line, int16_t item) { return GetItem(line, "\t", item); }
+
+// The text up to and including the last '\' or ':'.
+ShortString DirectoryPart(const ShortString& path) {
+  size_t cut = path.find_last_of("\\:");
+  return cut == ShortString::npos ? ShortString() : path.substr(0, cut + 1);
+}
+
+void DeleteExisting(const ShortString& sFile) {
+  DosSetAttributes(sFile.view(), 0);
+  DosDelete(sFile.view());
+}
+
+// Closes the target file also when an exception leaves the decoder.
+class OutputFileGuard {
+ public:
+  OutputFileGuard() = default;
+  ~OutputFileGuard() { Close(); }
+  OutputFileGuard(const OutputFileGuard&) = delete;
+  OutputFileGuard& operator=(const OutputFileGuard&) = delete;
+  void Close() {
+    if (FOutputFile >= 0) _lclose(FOutputFile);
+    FOutputFile = HFILE_ERROR;
+  }
+};
+
+void RestoreDate(const ShortString& sFile, uint32_t lDate) {
+  const int16_t handle = DosOpen(sFile.view(), kOpenWriteDenyNone);
+  if (handle < 0) return;
+  DosSetDateTime(handle, lDate);
+  DosClose(handle);
+}
+
+}  // namespace
+
+ShortString AppendSlash(const ShortString& sDir) {
+  if (sDir.empty() || sDir.back() == '\\') return sDir;
+  return sDir + "\\";
+}
+
+ShortString TargetPath(const ShortString& sPath, const ShortString& sFile, bool bUseDirs) {
+  ShortString result = AppendSlash(sPath);
+  if (bUseDirs) {
+    result += sFile.front() == '\\' ? sFile.view().substr(1) : sFile.view();
+  } else {
+    size_t cut = sFile.find_last_of("\\:");
+    result += cut == ShortString::npos ? sFile.view() : sFile.view().substr(cut + 1);
+  }
+  return result;
+}
+
+ShortString MakePath(const ShortString& sPath, const ShortString& sFile, bool bUseDirs) {
+  ShortString result = TargetPath(sPath, sFile, bUseDirs);
+  ForceDirectory(DirectoryPart(result));
+  return result;
+}
+
+void FileExist(const ShortString& FileName, TFileExistAction& Action) {
+  switch (MessageBox(0, StrPChar(FileName + " exists. Overwrite?"), "File Exists", MB_ICONQUESTION | MB_YESNOCANCEL)) {
+    case IDYES: Action = eaOverwrite; break;
+    case IDNO: Action = eaSkip; break;
+    case IDCANCEL: Action = eaCancel; break;
+    default: break;
+  }
+}
+
+bool CheckForExistingFile(const ShortString& sFile, bool bOverwrite) {
+  if (!DosFileExists(sFile.view())) return true;
+  if (bOverwrite) {
+    DeleteExisting(sFile);
+    return true;
+  }
+  TFileExistAction action = eaOverwrite;
+  FileExist(sFile, action);
+  switch (action) {
+    case eaOverwrite: DeleteExisting(sFile); return true;
+    case eaSkip: return false;
+    case eaCancel: FCancel = true; return false;
+  }
+  return false;
+}
+
+bool DoDecompress(const ShortString& sFile, int32_t lCompSize, uint32_t lDate, int16_t iAttrs, int32_t lOffset,
+                  bool bOverwrite, bool bRestoreAttr, bool bRestoreDate) {
+  if (!CheckForExistingFile(sFile, bOverwrite)) return false;
+  OutputFileGuard output;
+  const int16_t handle = DosCreate(sFile.view());
+  FOutputFile = handle < 0 ? HFILE_ERROR : handle;
+  if (FOutputFile < 0) {
+    StopRun("Error writing file.", sFile);
+    return false;
+  }
+  FFileTotal = 0;
+  FFileSize = lCompSize;
+  FCurrentFile = sFile;
+  FFileWritten = 0;
+  FWriteFailed = false;
+  _llseek(FInputFile, FStartOffset + lOffset, 0);
+  Decompress();
+  output.Close();
+  // A partly written file keeps the date of its creation, so it does not pass
+  // for the archived one.
+  if (FWriteFailed) {
+    StopRun("Error writing file.", sFile);
+    return false;
+  }
+  if (bRestoreDate) RestoreDate(sFile, lDate);
+  if (bRestoreAttr) DosSetAttributes(sFile.view(), static_cast<uint16_t>(iAttrs));
+  return !FCancel;
+}
+
+void DecompressFileNumber(int16_t iIndex, const ShortString& OutputDirectory, bool bUseDirectories,
+                          bool bOverwrite, bool bRestoreAttr, bool bRestoreDate) {
+  const ShortString directory = AppendSlash(OutputDirectory);
+  const ShortString line = StrGetItem(iIndex);
+  const ShortString name = Field(line, 1);
+  const int32_t size = StrToInt(Field(line, 2).view());
+  const int32_t compressed_size = StrToInt(Field(line, 3).view());
+  const auto attributes = static_cast<int16_t>(StrToInt(Field(line, 4).view()) & 0xFFFF);
+  const double timestamp = StrToFloat(Field(line, 5).view());
+  const int32_t offset = StrToInt(Field(line, 6).view());
+
+  // The file services would cut a longer path into another file's name.
+  if (const ShortString target = TargetPath(directory, name, bUseDirectories); target.size() > kDosPathLimit) {
+    StopRun("Path too long.", target);
+    return;
+  }
+  const ShortString path = MakePath(directory, name, bUseDirectories);
+  const uint32_t date = DateTimeToDosDateTime(timestamp);
+  if (DoDecompress(path, compressed_size, date, attributes, offset, bOverwrite, bRestoreAttr, bRestoreDate) &&
+      FFileWritten != size)
+    StopRun("The archive is damaged.", name);
+}

@@ -1,0 +1,4 @@
+#include "extract/progress_reporter.h"
+
+ProgressProc ProgressReporter;
+HWND hdlgProgress = 0;

@@ -1,0 +1,198 @@
+// vorpa-build extract as a script runs it: a self-extractor file built from an
+// archive of the project's own encoder, unpacked byte for byte with dates and
+// attributes; existing files, damaged archives and wrong usage.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/dos/dos_attributes.h"
+#include "platform/dos/dos_datetime.h"
+#include "resources/string_table.h"
+#include "tests/extract/encoded_archive.h"
+#include "tests/support/self_extractor_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kTool = std::string(VORPA_BUILD_DIR) + "/tools/vorpa-build";
+
+// A stub as the building tool leaves it: some code bytes with the string-1
+// slot somewhere inside, patched to the stub's size; the archive behind it.
+std::string SelfExtractor(const std::string& archive) {
+  constexpr size_t kStubSize = 4000;
+  std::string stub = "MZ" + std::string(1500, '\x90');
+  stub += std::string(kStringOneSlotMarker) + NineDigits(kStubSize);
+  stub.resize(kStubSize, '\xCC');
+  return stub + archive;
+}
+
+class ExtractCli : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("vorpa_extract_cli_" + std::to_string(::getpid()) + "_" +
+                                        testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    for (const auto& entry : fs::recursive_directory_iterator(dir_))
+      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir_);
+  }
+
+  void WriteFile(const std::string& relative, const std::string& bytes) const {
+    fs::create_directories((dir_ / relative).parent_path());
+    std::ofstream(dir_ / relative, std::ios::binary) << bytes;
+  }
+  std::string ReadFile(const std::string& relative) const {
+    std::ifstream in(dir_ / relative, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  fs::path Path(const std::string& relative) const { return dir_ / relative; }
+
+  // Runs the tool with `arguments` in the test's directory, without a terminal.
+  int Run(const std::string& arguments) {
+    const std::string command = "cd '" + dir_.string() + "' && timeout 60 '" + kTool + "' " + arguments +
+                                " </dev/null >stdout.txt 2>stderr.txt";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Stderr() const { return ReadFile("stderr.txt"); }
+
+  fs::path dir_;
+};
+
+TEST_F(ExtractCli, RoundTripOfATreeWithDatesAndAttributes) {
+  std::vector<ArchivedFile> files = {
+      {"README.TXT", "Read me first.\r\n", faArchive, DateTimeValue(1997, 1, 13, 11, 16, 18)},
+      {"DOCS\\GUIDE.TXT", VariedBytes(70000, 4), faArchive | faReadOnly, DateTimeValue(2001, 9, 30, 8, 0, 2)},
+      {"DOCS\\EMPTY.DAT", "", faArchive, DateTimeValue(2010, 2, 28, 23, 59, 58)},
+      {"BIN\\DEEP\\TOOL.BIN", VariedBytes(1024 * 64, 8), faArchive, DateTimeValue(1985, 7, 4, 12, 30, 0)},
+  };
+  WriteFile("setup.exe", SelfExtractor(EncodedArchive(files)));
+  ASSERT_EQ(Run("extract setup.exe -d 'deep dir/with a longer name than DOS would like/out'"), 0) << Stderr();
+  EXPECT_EQ(Stderr(), "");
+  const std::string out = "deep dir/with a longer name than DOS would like/out/";
+  const char* host_names[] = {"README.TXT", "DOCS/GUIDE.TXT", "DOCS/EMPTY.DAT", "BIN/DEEP/TOOL.BIN"};
+  const uint32_t dos_times[] = {0x222D5A09, 0x2B3E4001, 0x3C5CBF7D, 0x0AE463C0};
+  for (size_t i = 0; i < files.size(); ++i) {
+    SCOPED_TRACE(host_names[i]);
+    EXPECT_EQ(ReadFile(out + host_names[i]), files[i].bytes);
+    struct stat st {};
+    ASSERT_EQ(stat(Path(out + host_names[i]).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtime, DosDateTimeToTime(dos_times[i]));
+    EXPECT_EQ(HostDosAttributes(Path(out + host_names[i]).string()), files[i].attributes);
+  }
+}
+
+TEST_F(ExtractCli, OptionsTurnNamesDatesAndAttributesOff) {
+  WriteFile("a.exe", SelfExtractor(EncodedArchive({{"SUB\\A.TXT", "a", faReadOnly | faArchive}})));
+  ASSERT_EQ(Run("extract a.exe -d out --no-directories --no-dates --no-attributes"), 0) << Stderr();
+  EXPECT_EQ(ReadFile("out/A.TXT"), "a");
+  EXPECT_FALSE(fs::exists(Path("out/SUB")));
+  EXPECT_EQ(HostDosAttributes(Path("out/A.TXT").string()), 0);
+  EXPECT_GT(fs::last_write_time(Path("out/A.TXT")), fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+TEST_F(ExtractCli, ExistingFilesAreKeptUnlessOverwriteIsGiven) {
+  WriteFile("a.exe", SelfExtractor(EncodedArchive({{"A.TXT", "new a"}, {"B.TXT", "new b"}})));
+  const struct {
+    const char* flags;
+    const char* a_after;
+    const char* in_stderr;
+  } cases[] = {
+      {"", "old a", "T:\\A.TXT exists. Overwrite?; not overwritten (no terminal to ask"},
+      {"--skip-existing", "old a", "T:\\A.TXT exists. Overwrite?; not overwritten\n"},
+      {"--overwrite", "new a", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flags);
+    fs::remove_all(Path("out"));
+    WriteFile("out/A.TXT", "old a");
+    ASSERT_EQ(Run(std::string("extract a.exe -d out ") + c.flags), 0) << Stderr();
+    EXPECT_EQ(ReadFile("out/A.TXT"), c.a_after);
+    EXPECT_EQ(ReadFile("out/B.TXT"), "new b");
+    if (*c.in_stderr) {
+      EXPECT_NE(Stderr().find(c.in_stderr), std::string::npos) << Stderr();
+    } else {
+      EXPECT_EQ(Stderr(), "");
+    }
+  }
+}
+
+TEST_F(ExtractCli, FailuresAndWrongUsage) {
+  ArchivedFile damaged("BAD.TXT", "ten bytes!");
+  damaged.stored_size = 12;
+  WriteFile("damaged.exe", SelfExtractor(EncodedArchive({damaged})));
+  WriteFile("noslot.exe", std::string(5000, 'x'));
+  WriteFile("notarchive.exe", SelfExtractor("garbage"));
+  WriteFile("out/FILE", "a file where a directory should go");
+  WriteFile("dirfail.exe", SelfExtractor(EncodedArchive({{"FILE\\A.TXT", "a"}})));
+  const struct {
+    const char* arguments;
+    int code;
+    const char* in_stderr;
+  } cases[] = {
+      {"extract damaged.exe -d out", 1, "vorpa-build: Error: The archive is damaged. BAD.TXT\n"},
+      {"extract noslot.exe", 1, "noslot.exe: no archive offset slot"},
+      {"extract notarchive.exe -d out", 1, "vorpa-build: Error: This is not a valid archive file\n"},
+      {"extract dirfail.exe -d out", 1, "extract: Exception: This is not a valid directory name"},
+      {"extract missing.exe", 1, "cannot open missing.exe"},
+      {"extract", 2, "usage: vorpa-build extract FILE"},
+      {"extract a.exe --overwrite --skip-existing", 2, "usage: vorpa-build extract FILE"},
+      {"extract a.exe -d", 2, "usage: vorpa-build extract FILE"},
+      {"extract a.exe b.exe", 2, "usage: vorpa-build extract FILE"},
+      {"extract a.exe --frobnicate", 2, "usage: vorpa-build extract FILE"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.arguments), c.code) << c.arguments;
+    EXPECT_NE(Stderr().find(c.in_stderr), std::string::npos) << c.arguments << ": " << Stderr();
+  }
+}
+
+// The two commands meet: a tree made into a self-extractor by `create` comes
+// back from `extract` byte for byte, with its modification times (to the DOS
+// two-second step) and its DOS attributes.
+TEST_F(ExtractCli, CreateThenExtractGivesTheTreeBack) {
+  const struct {
+    const char* path;
+    std::string bytes;
+    bool read_only;
+  } files[] = {
+      {"tree/readme.txt", "Read me first.\n", false},
+      {"tree/docs/caf\xC3\xA9.txt", VariedBytes(5000, 3), false},
+      {"tree/docs/empty.dat", "", false},
+      {"tree/bin/deep/tool.bin", VariedBytes(1200000, 7), false},
+      {"tree/locked.txt", "read only", true},
+  };
+  for (const auto& f : files) {
+    WriteFile(f.path, f.bytes);
+    struct timespec times[2] = {{1700000000, 0}, {1700000123, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, Path(f.path).c_str(), times, 0), 0);
+    if (f.read_only) fs::permissions(Path(f.path), fs::perms::owner_write | fs::perms::group_write |
+                                                         fs::perms::others_write, fs::perm_options::remove);
+  }
+  ASSERT_EQ(Run(std::string("create --stub '") + LISTING_STUB + "' setup tree"), 0) << Stderr();
+  ASSERT_EQ(Run("extract setup -d out"), 0) << Stderr();
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.path);
+    const std::string extracted = std::string("out/") + f.path;
+    EXPECT_EQ(ReadFile(extracted), f.bytes);
+    struct stat source {}, copy {};
+    ASSERT_EQ(stat(Path(f.path).c_str(), &source), 0);
+    ASSERT_EQ(stat(Path(extracted).c_str(), &copy), 0);
+    EXPECT_EQ(copy.st_mtime, source.st_mtime - source.st_mtime % 2);
+    EXPECT_EQ(HostDosAttributes(Path(extracted).string()), HostDosAttributes(Path(f.path).string()));
+    EXPECT_EQ(HostDosAttributes(Path(extracted).string()).value_or(0) & faReadOnly, f.read_only ? faReadOnly : 0);
+  }
+}
+
+}  // namespace

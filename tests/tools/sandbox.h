@@ -1,0 +1,43 @@
+#pragma once
+// A scratch directory for command-line tests, and programs run in it with
+// their arguments passed as they are (no shell), so that names holding tabs,
+// colons or non-ASCII characters reach the program untouched.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int code = -1;  // exit code; -1 when the program did not exit normally
+  std::string out;
+  std::string err;
+};
+
+class Sandbox {
+ public:
+  // A short path, since the stub opens itself through a DOS path of at most 79 characters.
+  Sandbox();
+  ~Sandbox();
+  Sandbox(const Sandbox&) = delete;
+  Sandbox& operator=(const Sandbox&) = delete;
+
+  fs::path Path(const std::string& relative) const { return root_ / relative; }
+  void Write(const std::string& relative, const std::string& bytes) const;  // makes parent directories
+  std::string Read(const std::string& relative) const;
+  // Every path below the root, sorted: what a failed command must leave unchanged.
+  std::vector<std::string> Listing() const;
+
+  // Runs `argv` with the sandbox as its working directory.
+  RunResult Run(const std::vector<std::string>& argv) const;
+  // Runs vorpa-build with these arguments.
+  RunResult Tool(const std::vector<std::string>& args) const;
+
+ private:
+  fs::path root_;
+};
+
+std::string ReadHostFile(const fs::path& path);
+
+extern const std::string kToolPath;
+extern const std::string kListingStubPath;

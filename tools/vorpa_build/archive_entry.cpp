@@ -1,0 +1,16 @@
+#include "tools/vorpa_build/archive_entry.h"
+
+#include "archive/entry_line.h"
+#include "archive/entry_name_check.h"
+
+std::optional<std::string> UnreadableEntryProblem(const ArchiveEntry& entry) {
+  // The line's length does not depend on the decimal separator: it is one character.
+  const std::string line = EntryLine(ShortString(entry.name), entry.size, entry.compressed_size,
+                                     static_cast<int16_t>(entry.attributes & 0xFFFF),
+                                     static_cast<double>(entry.timestamp), entry.data_offset);
+  if (entry.name.size() > ShortString::kMaxLength || line.size() > ShortString::kMaxLength)
+    return "its entry line would be " + std::to_string(line.size()) + " characters, over the 255 the stub holds";
+  if (!IsSafeEntryName(ShortString(entry.name)))
+    return "the stub refuses this name (a \"..\" part, a ':', a leading double backslash or a control character)";
+  return std::nullopt;
+}

@@ -1,0 +1,178 @@
+// vorpa-build create: a stub, its string-1 slot set to its own size, then the
+// archive (directory and compressed data) built from files and directories.
+#include <unistd.h>
+
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
+
+#include "archive/string_list.h"
+#include "codec/encoder.h"
+#include "platform/runtime/charset.h"
+#include "tools/vorpa_build/archive_commands.h"
+#include "tools/vorpa_build/command_runner.h"
+#include "tools/vorpa_build/directory_writer.h"
+#include "tools/vorpa_build/input_tree.h"
+#include "tools/vorpa_build/progress_line.h"
+#include "tools/vorpa_build/string_slot.h"
+#include "tools/vorpa_build/temp_files.h"
+
+namespace {
+
+constexpr std::string_view kHelp =
+    "usage: vorpa-build create [--stub PATH] OUT INPUT...\n"
+    "\n"
+    "Makes the self-extractor OUT: the stub, then an archive of the INPUTs. A file\n"
+    "INPUT becomes one entry under its own name; a directory INPUT adds every file\n"
+    "of its tree under the directory's name (docs/ holding a.txt gives docs\\a.txt);\n"
+    "a directory given as \".\" or ending in \"/.\" adds its files at the top level.\n"
+    "Only files are entries: an empty directory is not kept.\n"
+    "\n"
+    "Entries come in command-line order, each tree depth first with the names in\n"
+    "every directory sorted bytewise. Each records the file's size, its read-only,\n"
+    "hidden, system and archive attributes and its modification time in local time.\n"
+    "Names are stored in code page 1252 with backslashes between directories.\n"
+    "\n"
+    "Refused, with nothing written: names not representable in code page 1252 or\n"
+    "that the stub refuses (\"..\", ':', control characters), entry lines over 255\n"
+    "characters, more than 16376 entries, sizes or offsets past 2^31-1, unreadable\n"
+    "inputs, two entries with the same name (ignoring case), a stub without exactly\n"
+    "one string-1 slot.\n"
+    "\n"
+    "  --stub PATH  the stub to copy; by default vorpa-sfx next to vorpa-build\n"
+    "\n"
+    "exit status: 0 written, 1 refused or failed (OUT untouched), 2 wrong usage\n";
+
+constexpr std::string_view kValueOptions[] = {"--stub"};
+constexpr int64_t kMaxPosition = INT32_MAX;
+
+std::string DefaultStubPath() {
+  std::error_code error;
+  const std::filesystem::path tool = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path stub = tool.parent_path() / "vorpa-sfx";
+  if (error || !std::filesystem::exists(stub))
+    throw UsageError("no stub given and no vorpa-sfx next to vorpa-build; name one with --stub PATH");
+  return stub.string();
+}
+
+std::vector<uint8_t> ReadStub(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot open the stub " + path + ": " + std::strerror(errno));
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw std::runtime_error("cannot read the stub " + path);
+  return bytes;
+}
+
+void RefuseDuplicateNames(const std::vector<InputFile>& files) {
+  std::map<std::string, const InputFile*> seen;  // by upper-case name: DOS ignores case
+  for (const InputFile& f : files) {
+    std::string key = f.entry_name;
+    for (char& c : key) c = AnsiUpperChar(c);
+    auto [it, fresh] = seen.emplace(key, &f);
+    if (!fresh)
+      throw std::runtime_error(f.host_path + ": its entry name " + ConvertText(f.entry_name, Charset::Ansi, Charset::Utf8) +
+                               " is already taken by " + it->second->host_path);
+  }
+}
+
+std::vector<InputFile> GatherInputs(const std::vector<std::string>& inputs) {
+  std::vector<InputFile> files = CollectInputs(inputs);
+  if (files.size() > static_cast<size_t>(kMaxStrListCount))
+    throw std::runtime_error(std::to_string(files.size()) + " files, more than the " +
+                             std::to_string(kMaxStrListCount) + " entries the stub can list");
+  for (const InputFile& f : files)
+    if (f.size > static_cast<uint64_t>(kMaxPosition))
+      throw std::runtime_error(f.host_path + ": over 2^31-1 bytes, too large for the archive");
+  RefuseDuplicateNames(files);
+  return files;
+}
+
+// Compresses every file into `data`, back to back, and returns the entries.
+std::vector<ArchiveEntry> CompressAll(const std::vector<InputFile>& files, std::FILE* data, const std::string& out) {
+  uint64_t total_in = 0;
+  for (const InputFile& f : files) total_in += f.size;
+  ProgressLine progress("compressing", total_in);
+  std::vector<ArchiveEntry> entries;
+  int64_t offset = 0;
+  uint64_t done = 0;
+  for (const InputFile& f : files) {
+    FilePtr in(std::fopen(f.host_path.c_str(), "rb"));
+    if (!in) throw std::runtime_error(f.host_path + ": cannot read: " + std::strerror(errno));
+    const std::string shown = ConvertText(f.entry_name, Charset::Ansi, Charset::Utf8);
+    const codec::EncodeTotals totals = codec::Encode(
+        [&](uint8_t* dest, size_t capacity) {
+          const size_t got = std::fread(dest, 1, capacity, in.get());
+          if (got == 0 && std::ferror(in.get()))
+            throw std::runtime_error(f.host_path + ": cannot read: " + std::strerror(errno));
+          progress.Update(done += got, shown);
+          return got;
+        },
+        [&](const uint8_t* src, size_t count) { WriteAll(data, src, count, out); });
+    if (totals.bytes_in > static_cast<uint64_t>(kMaxPosition) || offset + static_cast<int64_t>(totals.bytes_out) > kMaxPosition)
+      throw std::runtime_error(f.host_path + ": the archive's data would pass 2^31-1 bytes");
+    ArchiveEntry e;
+    e.name = f.entry_name;
+    e.size = static_cast<int32_t>(totals.bytes_in);
+    e.compressed_size = static_cast<int32_t>(totals.bytes_out);
+    e.data_offset = static_cast<int32_t>(offset);
+    e.attributes = f.attributes;
+    e.timestamp = f.timestamp;
+    if (auto problem = UnreadableEntryProblem(e)) throw std::runtime_error(f.host_path + ": " + *problem);
+    offset += e.compressed_size;
+    entries.push_back(std::move(e));
+  }
+  return entries;
+}
+
+void CopyData(std::FILE* data, std::FILE* out, const std::string& out_name) {
+  std::rewind(data);
+  std::vector<char> buffer(1 << 16);
+  size_t got;
+  while ((got = std::fread(buffer.data(), 1, buffer.size(), data)) > 0) WriteAll(out, buffer.data(), got, out_name);
+  if (std::ferror(data)) throw std::runtime_error("cannot read back the compressed data");
+}
+
+ExitCode Create(const CommandArgs& args) {
+  auto stub_option = args.options.find("--stub");
+  const std::string stub_path = stub_option != args.options.end() ? stub_option->second : DefaultStubPath();
+  const std::string& out_path = args.operands[0];
+  const std::vector<std::string> inputs(args.operands.begin() + 1, args.operands.end());
+
+  std::vector<uint8_t> stub = ReadStub(stub_path);
+  size_t digits;
+  try {
+    digits = FindStringOneDigits(stub, true);
+  } catch (const std::exception& e) {
+    throw std::runtime_error(stub_path + ": " + e.what());
+  }
+  if (stub.size() > kMaxStringOneValue) throw std::runtime_error(stub_path + ": over 999,999,999 bytes, too large a stub");
+  const std::vector<InputFile> files = GatherInputs(inputs);
+
+  PendingOutput out(out_path);
+  FilePtr data = CreateScratchFile(out_path);
+  const std::vector<ArchiveEntry> entries = CompressAll(files, data.get(), out_path);
+  const std::string directory = DirectoryBytes(entries);
+  const int64_t data_size = entries.empty() ? 0 : entries.back().data_offset + int64_t{entries.back().compressed_size};
+  const int64_t total = static_cast<int64_t>(stub.size() + directory.size()) + data_size;
+  if (total > kMaxPosition) throw std::runtime_error(out_path + ": the self-extractor would pass 2^31-1 bytes");
+
+  WriteStringOne(stub, digits, static_cast<uint32_t>(stub.size()));
+  WriteAll(out.file(), stub.data(), stub.size(), out_path);
+  WriteAll(out.file(), directory.data(), directory.size(), out_path);
+  CopyData(data.get(), out.file(), out_path);
+  out.CommitExecutable();
+  std::cout << out_path << ": " << entries.size() << (entries.size() == 1 ? " file, " : " files, ") << total
+            << " bytes (stub " << stub.size() << ", archive " << total - static_cast<int64_t>(stub.size()) << ")\n";
+  return kExitSuccess;
+}
+
+}  // namespace
+
+ExitCode RunCreate(std::span<char* const> args) {
+  return RunCommand({"create", kHelp, kValueOptions, 2, SIZE_MAX}, args, Create);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// A one-line progress report on standard error for long work: shown only when
+// standard error is a terminal and the work has run for a second, redrawn a
+// few times a second, and wiped when the work ends.
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+
+class ProgressLine {
+ public:
+  ProgressLine(std::string_view action, uint64_t total);
+  ~ProgressLine();
+  ProgressLine(const ProgressLine&) = delete;
+  ProgressLine& operator=(const ProgressLine&) = delete;
+
+  // `done` of the total; `item` is the name being worked on (UTF-8).
+  void Update(uint64_t done, std::string_view item);
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  std::string_view action_;
+  uint64_t total_;
+  bool terminal_;
+  bool shown_ = false;
+  Clock::time_point start_;
+  Clock::time_point last_draw_;
+};
