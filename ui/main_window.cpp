@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "extract/progress_reporter.h"
 #include "platform/dos/dos_directories.h"
 #include "platform/win16/display/display_backend.h"
 #include "platform/win16/gdi.h"
@@ -9,6 +10,7 @@
 #include "resources/install_resources.h"
 #include "ui/exports.h"
 #include "ui/main_dialog_commands.h"
+#include "ui/progress_reporting.h"
 #include "ui/window_look.h"
 
 HBRUSH hbr = 0;
@@ -109,5 +111,6 @@ int RunSelfExtractor() {
   InstallResources();
   InstallMessageBoxWindow();
   RegisterProgramExports();
+  ProgressReporter = Progress;
   return RunMainDialog();
 }

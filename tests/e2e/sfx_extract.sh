@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# vorpa-sfx as a person uses it, on a virtual X server: a self-extractor built
+# by vorpa-build from a tree, a fresh target made through the Create Directory
+# dialog, Extract, and the extracted tree compared byte for byte.
+#   sfx_extract.sh VORPA-BUILD VORPA-SFX MODE
+# MODE: fresh        into a new directory
+#       file-exists  into a directory that holds one of the files; "Yes" to the question
+#       cancel       the same, "Cancel" to the question, then the dialog's Cancel button
+set -euo pipefail
+build_tool=$1 stub=$2 mode=$3
+here=$(cd "$(dirname "$0")/../.." && pwd)
+# DOS paths end at 79 characters: keep every path short.
+work=$(mktemp -d /tmp/vsfx.XXXX)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/in/docs/deep" "$work/t"
+printf 'alpha\r\n' > "$work/in/a.txt"
+printf 'guide text\r\n%.0s' $(seq 200) > "$work/in/docs/guide.txt"
+head -c 3000 /dev/urandom > "$work/in/docs/deep/data.bin"
+"$build_tool" create --stub "$stub" "$work/s.exe" "$work/in/." >/dev/null
+
+case $mode in
+  fresh) ;;
+  file-exists | cancel)
+    mkdir -p "$work/t/out"
+    printf 'old contents\n' > "$work/t/out/a.txt" ;;
+  *) echo "unknown mode $mode" >&2; exit 2 ;;
+esac
+
+env -u VORPA_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
+  set -eu
+  . "$1/scripts/sfx_session.sh"
+  cd "$2/t"
+  "$2/s.exe" & pid=$!
+  sfx_wait_title "Vorpa Self Extractor"
+  sfx_click "$SFX_CREATE_DIR_AT"               # the mouse opens Create Directory
+  sfx_wait_title "Create Directory"
+  sfx_keys o u t Return                        # the keyboard names the target
+  sfx_wait_title "Vorpa Self Extractor"
+  sfx_click "$SFX_EXTRACT_AT"
+  case $3 in
+    file-exists) sfx_wait_title "File Exists"; sfx_keys y ;;
+    cancel)
+      sfx_wait_title "File Exists"; sfx_keys Escape
+      sfx_wait_title "Vorpa Self Extractor"
+      sfx_click "$SFX_CANCEL_AT" ;;
+  esac
+  status=0
+  wait "$pid" || status=$?
+  echo "$status" > "$2/status"
+' _ "$here" "$work" "$mode"
+
+status=$(cat "$work/status")
+[ "$status" = 0 ] || { echo "vorpa-sfx ended with $status" >&2; exit 1; }
+case $mode in
+  fresh | file-exists) diff -r "$work/in" "$work/t/out" ;;
+  cancel)
+    [ "$(cat "$work/t/out/a.txt")" = "old contents" ] || { echo "a.txt was overwritten" >&2; exit 1; }
+    [ "$(find "$work/t/out" -type f | wc -l)" = 1 ] || { echo "files were extracted:" >&2; find "$work/t/out" >&2; exit 1; } ;;
+esac
+echo "sfx e2e $mode: ok"

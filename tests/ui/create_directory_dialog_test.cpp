@@ -1,0 +1,145 @@
+// The Create Directory dialog: what a typed name becomes, what it creates, and
+// how the dialog ends.
+#include <filesystem>
+#include <vector>
+
+#include "platform/win16/kernel.h"
+#include "tests/support/scripted_message_box.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/create_directory_dialog.h"
+#include "ui/main_window.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class CreateDirectoryTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    drives.AddDrive('C', DriveKind::Fixed, "SYSTEM");
+    drives.AddDrive('D');
+    drives.AddDrive('E');
+    drives.MakeHostDir('C', "WORK");
+    drives.MakeHostDir('D', "WORK");
+    drives.WriteHostFile('C', "WORK/afile", "in the way");
+    hbr = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+  }
+  void TearDown() override {
+    UiTest::TearDown();
+    DeleteObject(hbr);
+    hbr = 0;
+    ExpectGdiObjectsAsAtStart();
+  }
+  int Open() { return DialogBox(GetProgramInstance(), "QZCREATEDIALOG", 0, CreateDirDialogProc); }
+  static HWND Dialog() { return GetActiveWindow(); }
+  bool HostDirExists(char letter, const std::string& relative) const {
+    return fs::is_directory(drives.HostPath(letter, relative));
+  }
+
+  ScriptedMessageBox boxes;
+};
+
+struct AcceptedCase {
+  const char* cur_dir;
+  const char* typed;
+  const char* new_cur_dir;
+  char drive;                         // where the directories below are looked for
+  std::vector<const char*> created;   // host paths that exist afterwards
+};
+
+TEST_F(CreateDirectoryTest, AnAcceptedNameBecomesCurDirWithEveryMissingLevelCreated) {
+  const AcceptedCase cases[] = {
+      {"C:\\WORK", "new", "C:\\WORK\\new", 'C', {"WORK/new"}},
+      {"C:\\", "new", "C:\\new", 'C', {"new"}},
+      {"D:\\WORK", "\\tmp\\x", "D:\\tmp\\x", 'D', {"tmp", "tmp/x"}},
+      {"C:\\WORK", "a\\b\\c", "C:\\WORK\\a\\b\\c", 'C', {"WORK/a", "WORK/a/b", "WORK/a/b/c"}},
+      {"C:\\WORK", "E:\\data", "E:\\data", 'E', {"data"}},
+      {"C:\\WORK", "E:", "E:", 'E', {}},
+      {"C:\\WORK", "\\", "C:\\", 'C', {}},
+      {"C:\\", "WORK", "C:\\WORK", 'C', {"WORK"}},
+      {"C:\\WORK\\", "x", "C:\\WORK\\x", 'C', {"WORK/x"}},
+  };
+  for (const AcceptedCase& c : cases) {
+    SCOPED_TRACE(std::string(c.cur_dir) + " + " + c.typed);
+    curDir = c.cur_dir;
+    WhenIdle([&] {
+      TypeText(c.typed);
+      Type(VK_RETURN);
+    });
+    EXPECT_EQ(Open(), 1);
+    EXPECT_EQ(curDir, c.new_cur_dir);
+    for (const char* dir : c.created) EXPECT_TRUE(HostDirExists(c.drive, dir)) << dir;
+  }
+  EXPECT_TRUE(boxes.shown().empty());
+  EXPECT_FALSE(fs::exists(drives.HostPath('E', "E:"))) << "a bare drive creates nothing";
+}
+
+TEST_F(CreateDirectoryTest, ARejectedNameShowsItsBoxAndTheDialogStaysAsItWas) {
+  for (const char* typed : {"q:\\x", "afile\\sub", "\\WORK\\afile"}) {
+    SCOPED_TRACE(typed);
+    ScriptedMessageBox these_boxes;
+    curDir = "C:\\WORK";
+    WhenIdle([&] {
+      TypeText(typed);
+      Type(VK_RETURN);
+    });
+    WhenIdle([&] {
+      char entry[256] = {};
+      GetDlgItemText(Dialog(), 2, entry, sizeof entry);
+      EXPECT_STREQ(entry, typed);
+      EXPECT_EQ(WindowText(Dialog()), "Create Directory");
+      Click(CentreOf(Dialog(), 4));
+    });
+    HWND dialog_seen = 0;
+    these_boxes.SetResponder([&](const ShownMessageBox&) {
+      dialog_seen = Dialog();
+      return IDOK;
+    });
+    EXPECT_EQ(Open(), 0);
+    EXPECT_EQ(curDir, "C:\\WORK");
+    ASSERT_EQ(these_boxes.shown().size(), 1u);
+    const ShownMessageBox& box = these_boxes.shown()[0];
+    EXPECT_EQ(box.text, "This is not a valid directory name.");
+    EXPECT_EQ(box.caption, "Invalid directory");
+    EXPECT_EQ(box.style, MB_ICONINFORMATION | MB_OK);
+    EXPECT_EQ(box.owner, dialog_seen);
+    EXPECT_NE(box.owner, 0);
+  }
+}
+
+TEST_F(CreateDirectoryTest, OpensCentredShowingCurDirLiterallyWithTheFocusInTheEntry) {
+  curDir = "C:\\WORK\\R&D";
+  WhenIdle([&] {
+    HWND dialog = Dialog();
+    RECT r;
+    GetWindowRect(dialog, &r);
+    EXPECT_EQ(r.left, (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2);
+    EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2);
+    EXPECT_EQ(ItemText(dialog, 1), "Current directory C:\\WORK\\R&D");
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 2));
+    EXPECT_EQ(GetClassWord(dialog, GCW_HBRBACKGROUND), hbr);
+    TypeText("new");
+  });
+  WhenIdle([&] {
+    Screenshot("create_directory_dialog");
+    Click(CentreOf(Dialog(), 4));
+  });
+  EXPECT_EQ(Open(), 0);
+  EXPECT_EQ(curDir, "C:\\WORK\\R&D");
+  EXPECT_FALSE(HostDirExists('C', "WORK/R&D"));
+}
+
+TEST_F(CreateDirectoryTest, EmptyOkAndEscapeDoNothingTheCloseBoxEndsWithZero) {
+  curDir = "C:\\WORK";
+  WhenIdle([&] { Type(VK_RETURN); });
+  WhenIdle([&] { Type(VK_ESCAPE); });
+  WhenIdle([&] {
+    EXPECT_EQ(WindowText(Dialog()), "Create Directory");
+    display->RequestClose();
+  });
+  EXPECT_EQ(Open(), 0);
+  EXPECT_EQ(curDir, "C:\\WORK");
+  EXPECT_TRUE(boxes.shown().empty());
+}
+
+}  // namespace

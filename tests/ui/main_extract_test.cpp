@@ -1,0 +1,106 @@
+// The Extract command through the real program: a run that ends the program,
+// and runs that leave the main dialog as it was.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/win16/kernel/application_error.h"
+#include "platform/win16/user/message_box_window.h"
+#include "platform/win16/user/window_system.h"
+#include "tests/extract/encoded_archive.h"
+#include "tests/support/self_extractor_file.h"
+#include "tests/ui/main_dialog_fixture.h"
+#include "ui/main_dialog_commands.h"
+#include "ui/main_window.h"
+#include "ui/progress_dialog.h"
+
+namespace {
+
+class ExtractCommandTest : public MainDialogTest {
+ protected:
+  void SetUp() override {
+    MainDialogTest::SetUp();
+    drives.AddDrive('C', DriveKind::Fixed, "SYSTEM");
+    drives.MakeHostDir('C', "OUT");
+    StartIn("C:\\OUT");
+  }
+  const std::vector<ArchivedFile> files{{"a.txt", "first file\r\n"},
+                                        {"docs\\guide.txt", VariedBytes(5000)},
+                                        {"readme.txt", "read me\r\n"}};
+};
+
+TEST_F(ExtractCommandTest, ASuccessfulRunExtractsEverythingAndEndsTheProgramWithZero) {
+  SelfExtractorFile program(drives, EncodedArchive(files));
+  WhenIdle([&] { Click(CentreOf(hDlg, kExtractButton)); });
+  EXPECT_EQ(RunMainDialog(), 0);
+  EXPECT_FALSE(IsWindow(hDlgProgress));
+  EXPECT_FALSE(IsWindow(hDlg));
+  for (const ArchivedFile& f : files) {
+    std::string relative = "OUT/" + f.name;
+    for (char& c : relative) c = c == '\\' ? '/' : c;
+    EXPECT_EQ(drives.ReadHostFile('C', relative), f.bytes) << f.name;
+  }
+  EXPECT_TRUE(boxes.shown().empty());
+  ExpectGdiObjectsAsAtStart();
+}
+
+TEST_F(ExtractCommandTest, ARunThatIsCancelledOrCannotReadTheArchiveLeavesTheDialogAsItWas) {
+  struct Case {
+    const char* name;
+    std::string archive;
+    const char* expected_caption;
+  };
+  drives.WriteHostFile('C', "OUT/a.txt", "already here");
+  const Case cases[] = {
+      {"cancelled at the File Exists question", EncodedArchive(files), "File Exists"},
+      {"not an archive", "no archive at all", "Error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SelfExtractorFile program(drives, c.archive);
+    ScriptedMessageBox script({IDCANCEL});
+    WhenIdle([&] {
+      Click(CentreOf(hDlg, kDateTimeBox));  // unchecks two of the defaults
+      Click(CentreOf(hDlg, kAttributesBox));
+      Click(CentreOf(hDlg, kExtractButton));
+    });
+    WhenIdle([&] {
+      EXPECT_TRUE(IsWindowEnabled(hDlg));
+      EXPECT_FALSE(IsWindow(hDlgProgress));
+      EXPECT_EQ(curDir, "C:\\OUT");
+      EXPECT_TRUE(IsChecked(kDirectoryNamesBox));
+      EXPECT_FALSE(IsChecked(kDateTimeBox));
+      EXPECT_FALSE(IsChecked(kAttributesBox));
+      EXPECT_FALSE(IsChecked(kOverwriteBox));
+      Type(VK_ESCAPE);
+    });
+    EXPECT_EQ(RunMainDialog(), 0);
+    ASSERT_FALSE(script.shown().empty());
+    EXPECT_EQ(script.shown()[0].caption, c.expected_caption);
+    EXPECT_EQ(drives.ReadHostFile('C', "OUT/a.txt"), "already here");
+    EXPECT_FALSE(std::filesystem::exists(drives.HostPath('C', "OUT/readme.txt")));
+    ResetWindowSystem();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExtractCommandTest, AnExceptionOutOfTheRunEndsTheProgramThroughTheApplicationErrorBox) {
+  // A file where the run needs a directory: making the directory raises.
+  drives.WriteHostFile('C', "OUT/docs", "a file, not a directory");
+  SelfExtractorFile program(drives, EncodedArchive(files));
+  InstallMessageBoxWindow();
+  WhenIdle([&] { Click(CentreOf(hDlg, kExtractButton)); });
+  WhenIdle([&] {
+    HWND box = GetActiveWindow();
+    EXPECT_EQ(WindowText(box), "Application Error");
+    Screenshot("application_error");
+    Type(VK_RETURN);
+  });
+  EXPECT_EQ(RunProgram(RunMainDialog), 1);
+  ExpectGdiObjectsAsAtStart();
+}
+
+}  // namespace
