@@ -9,8 +9,6 @@
 #include "platform/win16/kernel.h"
 #include "platform/win16/user.h"
 
-HWND hdlgProgress = 0;
-
 namespace {
 
 // The directory text never grows past what the file system would take anyway.

@@ -3,12 +3,9 @@
 // progress dialog, the percentage in control 2, and the message pump.
 #include <cstdint>
 
+#include "extract/progress_reporter.h"  // hdlgProgress: the dialog addressed, which SelfExtract sets
 #include "platform/runtime/short_string.h"
 #include "platform/win16/types.h"
-
-// The progress dialog whose controls Progress and MinimizeName address;
-// SelfExtract stores the window it is given.
-extern HWND hdlgProgress;
 
 void Progress(const ShortString& FileName, int32_t FileBytesWritten, int32_t FileBytes,
               int32_t TotalBytesWritten, int32_t TotalBytes, bool& Cancel);
