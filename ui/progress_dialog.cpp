@@ -1,10 +1,12 @@
 #include "ui/progress_dialog.h"
 
+#include "extract/extraction_run.h"
 #include "platform/runtime/int_text.h"
 #include "platform/win16/gdi.h"
 #include "platform/win16/user.h"
 #include "platform/win16/user/scoped_gdi.h"
 #include "ui/main_window.h"
+#include "ui/window_look.h"
 
 HWND hDlgProgress = 0;
 
@@ -12,14 +14,6 @@ namespace {
 
 constexpr size_t kMaxLabelLength = 4;
 constexpr UINT kDrawTextFlags = DT_SINGLELINE | DT_CENTER | DT_VCENTER;
-
-void CentreOnScreen(HWND hwnd) {
-  RECT r;
-  GetWindowRect(hwnd, &r);
-  int width = r.right - r.left, height = r.bottom - r.top;
-  MoveWindow(hwnd, (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
-             width, height, FALSE);
-}
 
 // Clipping set by the bar drawing goes again when it ends, however it ends.
 class ClipReset {
@@ -71,14 +65,16 @@ BOOL ProgressDialogProc(HWND hwndDlg, UINT uMsg, WPARAM wp, LPARAM lp) {
     }
     case WM_CTLCOLOR:
       if (HIWORD(lp) != CTLCOLOR_BTN && HIWORD(lp) != CTLCOLOR_STATIC) return 0;
-      SetBkMode(static_cast<HDC>(wp), TRANSPARENT);
-      SetBkColor(static_cast<HDC>(wp), GetSysColor(COLOR_BTNFACE));
-      return static_cast<BOOL>(hbr);
+      return static_cast<BOOL>(ButtonFaceColours(static_cast<HDC>(wp)));
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
       DrawProgress(item->hwndItem, item->hDC, item->rcItem);
       return 1;
     }
+    case WM_COMMAND:
+      // Only Cancel; the bar is a button too, but a click on it means nothing.
+      if (wp == 3) CancelExtract();
+      return 0;
     default: return 0;
   }
 }
