@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/win16/gdi.h"
+#include "platform/win16/kernel/message_box_buttons.h"
 #include "platform/win16/user.h"
 #include "platform/win16/user/message_box_button.h"
 #include "platform/win16/user/message_box_icons.h"
@@ -36,17 +37,6 @@ struct BoxState {
 std::map<HWND, BoxState*>& Boxes() {
   static std::map<HWND, BoxState*> boxes;
   return boxes;
-}
-
-std::vector<int> ButtonsFor(UINT style) {
-  switch (style & MB_TYPEMASK) {
-    case MB_OKCANCEL: return {IDOK, IDCANCEL};
-    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
-    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
-    case MB_YESNO: return {IDYES, IDNO};
-    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
-    default: return {IDOK};
-  }
 }
 
 const char* LabelOf(int id) {
@@ -246,7 +236,7 @@ int ShowMessageBoxWindow(HWND owner, const char* text, const char* caption, UINT
   BoxState s;
   s.style = style;
   s.text = text ? text : "";
-  s.buttons = ButtonsFor(style);
+  s.buttons = MessageBoxButtons(style);
   int default_index = static_cast<int>((style & MB_DEFMASK) >> 8);
   s.focused = default_index < static_cast<int>(s.buttons.size()) ? default_index : 0;
   // Declared before the modal scope so that the owner is enabled again before
