@@ -4,52 +4,9 @@
 
 #include "platform/runtime/heap.h"
 #include "platform/win16/gdi.h"
+#include "platform/win16/gdi/gdi_guards.h"
 #include "platform/win16/kernel.h"
 #include "platform/win16/user.h"
-
-namespace {
-
-class MemoryDC {
- public:
-  explicit MemoryDC(HDC like) : hdc_(CreateCompatibleDC(like)) {}
-  ~MemoryDC() { DeleteDC(hdc_); }
-  MemoryDC(const MemoryDC&) = delete;
-  MemoryDC& operator=(const MemoryDC&) = delete;
-  HDC get() const { return hdc_; }
-
- private:
-  HDC hdc_;
-};
-
-class ResourceBitmap {
- public:
-  explicit ResourceBitmap(WORD id) : bitmap_(LoadBitmap(GetProgramInstance(), MAKEINTRESOURCE(id))) {}
-  ~ResourceBitmap() {
-    if (bitmap_) DeleteObject(bitmap_);
-  }
-  ResourceBitmap(const ResourceBitmap&) = delete;
-  ResourceBitmap& operator=(const ResourceBitmap&) = delete;
-  HBITMAP get() const { return bitmap_; }
-
- private:
-  HBITMAP bitmap_;
-};
-
-// Keeps `object` selected into `hdc` for the scope and then selects back
-// what was there before, so that both can be deleted.
-class Selection {
- public:
-  Selection(HDC hdc, HGDIOBJ object) : hdc_(hdc), previous_(SelectObject(hdc, object)) {}
-  ~Selection() { SelectObject(hdc_, previous_); }
-  Selection(const Selection&) = delete;
-  Selection& operator=(const Selection&) = delete;
-
- private:
-  HDC hdc_;
-  HGDIOBJ previous_;
-};
-
-}  // namespace
 
 ShortString ListItemText(HWND control, UINT get_text_message, int index) {
   HeapBlock<char> buffer(ShortString::kMaxLength + 1);
@@ -67,7 +24,7 @@ ShortString WithoutPictureNumber(const ShortString& item) {
 }
 
 void DrawItemPicture(HDC hdc, char picture_digit, int x, const RECT& item, int width, int height) {
-  ResourceBitmap bitmap(static_cast<WORD>(picture_digit - '0'));
+  GdiObject bitmap(LoadBitmap(GetProgramInstance(), MAKEINTRESOURCE(static_cast<WORD>(picture_digit - '0'))));
   if (!bitmap.get()) return;
   MemoryDC memory(hdc);
   Selection selected(memory.get(), bitmap.get());

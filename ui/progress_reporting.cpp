@@ -8,26 +8,12 @@
 #include "platform/win16/gdi.h"
 #include "platform/win16/kernel.h"
 #include "platform/win16/user.h"
+#include "platform/win16/user/scoped_gdi.h"
 
 namespace {
 
 // The directory text never grows past what the file system would take anyway.
 constexpr size_t kMaxDirectoryText = 79;
-
-// A control's device context exactly as GetDC gives it: no font of the
-// control selected, so text is measured in the DC's default font.
-class ControlDeviceContext {
- public:
-  explicit ControlDeviceContext(HWND control) : control_(control), hdc_(GetDC(control)) {}
-  ~ControlDeviceContext() { ReleaseDC(control_, hdc_); }
-  ControlDeviceContext(const ControlDeviceContext&) = delete;
-  ControlDeviceContext& operator=(const ControlDeviceContext&) = delete;
-  HDC get() const { return hdc_; }
-
- private:
-  HWND control_;
-  HDC hdc_;
-};
 
 ShortString Cut(std::string_view s) { return ShortString(s.substr(0, kMaxDirectoryText)); }
 
@@ -77,7 +63,7 @@ void ProcessMessages() {
 
 ShortString MinimizeName(const ShortString& FileName) {
   HWND control = GetDlgItem(hdlgProgress, 1);
-  ControlDeviceContext dc(control);
+  WindowDC dc(control);  // no font of the control: measured in the DC's default font
   RECT client;
   GetClientRect(control, &client);
   const int width = client.right - client.left;

@@ -9,11 +9,6 @@ void NotifyCommand(HWND target, HWND control, WORD code) {
 
 void NotifyParent(HWND control, WORD code) { NotifyCommand(GetParent(control), control, code); }
 
-void FillSolid(HDC hdc, const RECT& rect, COLORREF color) {
-  SolidBrush brush(color);
-  FillRect(hdc, &rect, brush.get());
-}
-
 void FillSysColor(HDC hdc, const RECT& rect, int sys_color) { FillSolid(hdc, rect, GetSysColor(sys_color)); }
 
 ControlColors::ControlColors(HWND control, HDC hdc, WORD type) {

@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "platform/win16/gdi.h"
+#include "platform/win16/gdi/gdi_guards.h"
 #include "platform/win16/user.h"
+#include "platform/win16/user/scoped_gdi.h"
 
 // The state of each window of one control class, made at WM_NCCREATE and
 // dropped at WM_NCDESTROY.
@@ -34,50 +36,17 @@ DWORD WindowStyle(HWND hwnd);
 void NotifyCommand(HWND target, HWND control, WORD code);
 void NotifyParent(HWND control, WORD code);
 
-// A solid brush that is deleted with the object.
-class SolidBrush {
- public:
-  explicit SolidBrush(COLORREF color) : brush_(CreateSolidBrush(color)) {}
-  ~SolidBrush() { DeleteObject(brush_); }
-  SolidBrush(const SolidBrush&) = delete;
-  SolidBrush& operator=(const SolidBrush&) = delete;
-  HBRUSH get() const { return brush_; }
-
- private:
-  HBRUSH brush_;
-};
-
-void FillSolid(HDC hdc, const RECT& rect, COLORREF color);
 void FillSysColor(HDC hdc, const RECT& rect, int sys_color);
-
-// Selects an object into a DC and puts the previous one back.
-class ScopedSelect {
- public:
-  ScopedSelect(HDC hdc, HGDIOBJ object) : hdc_(hdc), previous_(object ? SelectObject(hdc, object) : 0) {}
-  ~ScopedSelect() {
-    if (previous_) SelectObject(hdc_, previous_);
-  }
-  ScopedSelect(const ScopedSelect&) = delete;
-  ScopedSelect& operator=(const ScopedSelect&) = delete;
-
- private:
-  HDC hdc_;
-  HGDIOBJ previous_;
-};
 
 // A DC on the control for drawing outside WM_PAINT, with the control's font.
 class ControlDC {
  public:
-  ControlDC(HWND hwnd, HFONT font) : hwnd_(hwnd), hdc_(GetDC(hwnd)), font_(hdc_, font) {}
-  ~ControlDC() { ReleaseDC(hwnd_, hdc_); }
-  ControlDC(const ControlDC&) = delete;
-  ControlDC& operator=(const ControlDC&) = delete;
-  HDC get() const { return hdc_; }
+  ControlDC(HWND hwnd, HFONT font) : dc_(hwnd), font_(dc_.get(), font) {}
+  HDC get() const { return dc_.get(); }
 
  private:
-  HWND hwnd_;
-  HDC hdc_;
-  ScopedSelect font_;
+  WindowDC dc_;
+  Selection font_;
 };
 
 // BeginPaint/EndPaint with the control's font selected.
@@ -93,7 +62,7 @@ class ControlPaint {
   HWND hwnd_;
   PAINTSTRUCT ps_;
   HDC hdc_;
-  ScopedSelect font_;
+  Selection font_;
 };
 
 // Asks the parent for the control's colours (WM_CTLCOLOR with the DC and the

@@ -14,7 +14,7 @@ constexpr int kSize = kMessageBoxIconSize;
 // edge lies inside the icon's box on that row, or -1 where the row is empty.
 // The outline is drawn by filling the shape once more, one pixel smaller.
 void FillShape(HDC hdc, int x, int y, const std::function<int(int, int)>& span, COLORREF fill) {
-  ScopedBrush outline(RGB(0, 0, 0)), inside(fill);
+  SolidBrush outline(RGB(0, 0, 0)), inside(fill);
   for (int pass = 0; pass < 2; ++pass) {
     for (int row = 0; row < kSize; ++row) {
       int inset = span(row, pass);

@@ -1,10 +1,13 @@
 #pragma once
-// Owners for the GDI objects the window manager takes while it paints, so that
-// every path gives them back (the object counts tests rely on this).
+// Owners for the screen and window DCs the window manager and the controls
+// take while they paint, so that every path gives them back; brushes and
+// selections come from the GDI guards.
 #include <vector>
 
 #include "platform/win16/gdi.h"
 #include "platform/win16/gdi/device.h"
+#include "platform/win16/gdi/gdi_guards.h"
+#include "platform/win16/user.h"
 
 class ScopedScreenDC {
  public:
@@ -19,20 +22,17 @@ class ScopedScreenDC {
   HDC hdc_;
 };
 
-class ScopedBrush {
+// GetDC of a window, released with the owner; the DC is as GetDC gives it
+// (the DC's default font, none of the window's selected).
+class WindowDC {
  public:
-  explicit ScopedBrush(COLORREF color) : brush_(CreateSolidBrush(color)) {}
-  ~ScopedBrush() { DeleteObject(brush_); }
-  ScopedBrush(const ScopedBrush&) = delete;
-  ScopedBrush& operator=(const ScopedBrush&) = delete;
-  HBRUSH get() const { return brush_; }
+  explicit WindowDC(HWND hwnd) : hwnd_(hwnd), hdc_(GetDC(hwnd)) {}
+  ~WindowDC() { ReleaseDC(hwnd_, hdc_); }
+  WindowDC(const WindowDC&) = delete;
+  WindowDC& operator=(const WindowDC&) = delete;
+  HDC get() const { return hdc_; }
 
  private:
-  HBRUSH brush_;
+  HWND hwnd_;
+  HDC hdc_;
 };
-
-// Fills `rect` with a solid colour.
-inline void FillSolid(HDC hdc, const RECT& rect, COLORREF color) {
-  ScopedBrush brush(color);
-  FillRect(hdc, &rect, brush.get());
-}
