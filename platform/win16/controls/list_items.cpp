@@ -2,23 +2,14 @@
 
 #include <algorithm>
 
-namespace {
-
-// Upper-case letters of the ANSI set: A-Z and the accented capitals, except the
-// multiplication sign that sits among them.
-unsigned char FoldCase(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
-  return c;
-}
-
-}  // namespace
+#include "platform/runtime/charset.h"
 
 int CompareItemText(const std::string& a, const std::string& b) {
   size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
-    int ca = FoldCase(static_cast<unsigned char>(a[i]));
-    int cb = FoldCase(static_cast<unsigned char>(b[i]));
+    // Folded to lower case, so that punctuation such as '_' sorts before letters.
+    int ca = static_cast<unsigned char>(AnsiLowerChar(a[i]));
+    int cb = static_cast<unsigned char>(AnsiLowerChar(b[i]));
     if (ca != cb) return ca - cb;
   }
   return static_cast<int>(a.size()) - static_cast<int>(b.size());
