@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "codec/bit_reader.h"
 #include "codec/byte_source_sink.h"
 #include "codec/code_tree.h"
 #include "codec/position_code.h"
@@ -65,94 +66,6 @@ class RunStorage {
   RunStorage& operator=(const RunStorage&) = delete;
 };
 
-// What a read through the byte source brought: the byte (0 at the end of
-// input) and where the unread bytes of InBuf now lie.
-struct SourceRead {
-  unsigned byte;
-  bool ended;
-  const uint8_t* next;
-  const uint8_t* end;
-};
-
-const uint8_t* UnreadEnd() { return InBuf + (GetPosn > IOGetBuf ? GetPosn - 1 : IOGetBuf); }
-
-[[gnu::noinline]] SourceRead ReadThroughSource(const uint8_t* next) {
-  GetPosn = static_cast<uint16_t>(next - InBuf + 1);
-  uint8_t byte = 0;
-  uint16_t got = 0;
-  GetBytesBuff(&byte, 1, got);
-  return {got == 0 ? 0u : byte, got == 0, InBuf + GetPosn - 1, UnreadEnd()};
-}
-
-[[gnu::noinline]] bool NoInputRemains(const uint8_t* next) {
-  GetPosn = static_cast<uint16_t>(next - InBuf + 1);
-  return !InputRemains();
-}
-
-// The bit reader. It lives in the decoding loop's registers and reads InBuf
-// through a pointer; only when InBuf is used up does it go through the byte
-// source, so the read routine is called exactly when a byte-at-a-time reader
-// would call it. A byte is loaded whenever fewer than 8 bits are held, so the
-// end-of-input flag and the held bits match a 16-bit reader's at every step.
-class BitReader {
- public:
-  BitReader() : next_(InBuf + GetPosn - 1), end_(UnreadEnd()) {}
-
-  unsigned GetBit() {
-    if (getlen_ < 8) Load();
-    const unsigned bit = getbuf_ >> 15;
-    getbuf_ = (getbuf_ << 1) & 0xFFFF;
-    --getlen_;
-    return bit;
-  }
-
-  unsigned GetByte() {
-    if (getlen_ < 8) Load();
-    const unsigned byte = getbuf_ >> 8;
-    getbuf_ = (getbuf_ << 8) & 0xFFFF;
-    getlen_ -= 8;
-    return byte;
-  }
-
-  // Inside a code: the input has ended and nothing but appended zeros is left.
-  bool RanDry() const { return EOI_ && getbuf_ == 0; }
-
-  // At a symbol boundary: only the end bit is left. Besides the plain rule (end
-  // of input met, a 1 and zeros held) this also catches the stream whose last
-  // byte is the end bit alone, 0x80, before that bit is taken for a code.
-  bool AtEndBit() {
-    if (getbuf_ != 0x8000) return false;
-    if (EOI_) return true;
-    if (getlen_ != 8 || next_ != end_) return false;
-    if (NoInputRemains(next_)) return true;
-    next_ = InBuf + GetPosn - 1;  // refilled
-    end_ = UnreadEnd();
-    return false;
-  }
-
- private:
-  void Load() {
-    unsigned byte;
-    if (next_ != end_) {
-      byte = *next_++;
-    } else {
-      const SourceRead read = ReadThroughSource(next_);
-      byte = read.byte;
-      EOI_ = EOI_ || read.ended;
-      next_ = read.next;
-      end_ = read.end;
-    }
-    getbuf_ |= byte << (8 - getlen_);
-    getlen_ += 8;
-  }
-
-  uint32_t getbuf_ = 0;  // held bits, left-aligned in the low 16 bits
-  unsigned getlen_ = 0;
-  bool EOI_ = false;
-  const uint8_t* next_;
-  const uint8_t* end_;
-};
-
 // Hands a full OutBuf to the write routine, as a one-byte put that finds the
 // buffer full does.
 [[gnu::noinline]] void HandOnFullBuffer() {
@@ -175,6 +88,15 @@ class ByteWriter {
     *out_++ = byte;
   }
 
+  // Room for `count` more bytes before the buffer is full.
+  bool Fits(int count) const { return end_ - out_ >= count; }
+  // The next `count` positions, which must fit.
+  uint8_t* Claim(int count) {
+    uint8_t* const run = out_;
+    out_ += count;
+    return run;
+  }
+
   void SyncPutPosn() const { PutPosn = static_cast<uint16_t>(out_ - OutBuf + 1); }
 
  private:
@@ -193,6 +115,18 @@ int DecodeChar(BitReader& bits) {
   int node = R;
   int depth = 0;
   path[depth++] = R;
+  // While InBuf holds the bits, walk them from the window without the tests of
+  // a bit-by-bit read; the end of input cannot be met on the way.
+  if (const unsigned peekable = bits.PeekableBits(); peekable > 0) {
+    uint64_t window = bits.Peek();
+    unsigned used = 0;
+    do {
+      node = son[node] + static_cast<int>(window >> 63);
+      window <<= 1;
+      path[depth++] = static_cast<int16_t>(node);
+    } while (son[node] < T && ++used < peekable);
+    bits.SkipEndingWithBit(static_cast<unsigned>(depth - 1));
+  }
   while (son[node] < T) {
     node = son[node] + static_cast<int>(bits.GetBit());
     path[depth++] = static_cast<int16_t>(node);
@@ -203,7 +137,17 @@ int DecodeChar(BitReader& bits) {
   return symbol;
 }
 
+// The position code and its 6 low bits take at most 14 bits.
+constexpr unsigned kLongestPosition = 14;
+
 unsigned DecodePosition(BitReader& bits) {
+  if (bits.PeekableBits() >= kLongestPosition) {
+    const uint64_t window = bits.Peek();
+    const unsigned b = static_cast<unsigned>(window >> 56);
+    const unsigned used = d_len[b] + kPositionLowBits;
+    bits.SkipEndingWithBit(used);  // the code's last bits are read one by one
+    return (unsigned{d_code[b]} << kPositionLowBits) | static_cast<unsigned>((window >> (64 - used)) & 0x3F);
+  }
   unsigned b = bits.GetByte();
   const unsigned upper = d_code[b];
   for (int extra = d_len[b] - 2; extra > 0; --extra) b = (b << 1) + bits.GetBit();
@@ -223,8 +167,17 @@ void DecodeLoop() {
         r = (r + 1) & kRingMask;
         continue;
       }
-      const unsigned start = r - DecodePosition(bits) - 1;
+      const unsigned start = (r - DecodePosition(bits) - 1) & kRingMask;
       const int length = MatchLength(c);
+      if (out.Fits(length) && r + length <= N && start + length <= N) {
+        // Neither the ring nor the output buffer wraps inside the copy, so the
+        // per-byte index masking and buffer test can go. Still byte by byte:
+        // a copy that overlaps its target repeats the bytes it has just written.
+        uint8_t* const run = out.Claim(length);
+        for (int k = 0; k < length; ++k) run[k] = text_buf[r + k] = text_buf[start + k];
+        r = (r + length) & kRingMask;
+        continue;
+      }
       for (int k = 0; k < length; ++k) {
         const uint8_t byte = text_buf[(start + k) & kRingMask];
         out.Put(byte);

@@ -1,6 +1,7 @@
 // The production decoder against the plain reference: the same bytes and the
 // same read and write calls in the same order, on encoder output for real and
-// generated inputs, read in several chunk sizes, and on arbitrary bit strings.
+// generated inputs, read in several chunk sizes (some leave fewer bytes in the
+// input buffer than the bit reader takes at once), and on arbitrary bit strings.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -25,7 +26,7 @@ void ExpectSameRun(std::span<const uint8_t> stream, size_t chunk, const std::str
 TEST(Differential, EncodedInputsDecodeIdenticallyAndRoundTrip) {
   for (const NamedInput& input : StandardInputs()) {
     const std::vector<uint8_t> stream = codec::EncodeBytes(input.bytes);
-    for (size_t chunk : {size_t{1024}, size_t{1}, size_t{700}}) {
+    for (size_t chunk : {size_t{1024}, size_t{1}, size_t{9}, size_t{700}}) {
       ExpectSameRun(stream, chunk, input.name + " chunk " + std::to_string(chunk));
     }
     const DecodeRecord decoded = RunDecoder(Decompress, stream);
