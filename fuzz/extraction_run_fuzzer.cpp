@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzCheck(InsideTarget(path), ("nothing changes outside the target: " + path + " " + change).c_str());
   FuzzCheck(DirectoryEntries(drives_root) == 1, "nothing appears beside the drive");
   if (!options.overwrite && options.file_exists_answer != IDYES)
-    FuzzCheck(after.contains(kUserFile) && after.at(kUserFile) == kUserContents,
+    FuzzCheck(after.contains(kUserFile) && after.at(kUserFile) == before.at(kUserFile),
               "the user's file stays without Yes or the overwrite option");
   return 0;
 }

@@ -2,9 +2,25 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <cstdint>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Size and a 64-bit FNV-1a hash, read in chunks: targets may be gigabytes.
+std::string ContentsDigest(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  uint64_t hash = 14695981039346656037u, size = 0;
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    for (std::streamsize i = 0; i < in.gcount(); ++i) hash = (hash ^ static_cast<uint8_t>(chunk[i])) * 1099511628211u;
+    size += static_cast<uint64_t>(in.gcount());
+  }
+  return std::to_string(size) + ":" + std::to_string(hash);
+}
+
+}  // namespace
 
 TreeSnapshot SnapshotTree(const std::string& root) {
   TreeSnapshot tree;
@@ -16,10 +32,7 @@ TreeSnapshot SnapshotTree(const std::string& root) {
       tree[relative] = "<dir>";
       continue;
     }
-    std::ifstream in(it->path(), std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    tree[relative] = contents.str();
+    tree[relative] = ContentsDigest(it->path());
   }
   return tree;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Everything below a host directory: relative path -> contents, "<dir>" for a
-// directory. Two snapshots show what a run created, changed or removed.
+// Everything below a host directory: relative path -> digest of the contents
+// (size and hash), "<dir>" for a directory. Two snapshots show what a run created, changed or removed.
 #include <map>
 #include <string>
 
