@@ -5,10 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include "tests/extract/encoded_archive.h"
@@ -35,6 +35,19 @@ Finished RunWrapped(const fs::path& program, const std::string& string_one, cons
   return finished;
 }
 
+// The box as the default presenter writes it: caption, text, answer (IDOK).
+// Only the address (SSSS:OOOO, upper-case hexadecimal) may be any value.
+bool IsApplicationErrorBox(const std::string& shown, const std::string& message) {
+  const std::string head = "[Application Error]\nException EConvertError in\nmodule SETUP.EXE at ";
+  const std::string tail = ".\n" + message + "\n\n[answered 1]\n";
+  if (shown.size() != head.size() + 9 + tail.size() || !shown.starts_with(head) || !shown.ends_with(tail)) return false;
+  const std::string address = shown.substr(head.size(), 9);
+  for (size_t i = 0; i < address.size(); ++i)
+    if (i == 4 ? address[i] != ':' : !std::isxdigit(static_cast<unsigned char>(address[i])) || std::islower(address[i]))
+      return false;
+  return true;
+}
+
 TEST(ApplicationError, StringResourceThatIsNoNumber) {
   const fs::path dir = fs::temp_directory_path() / ("vorpa-app-error-" + std::to_string(getpid()));
   fs::create_directories(dir / "target");
@@ -55,11 +68,7 @@ TEST(ApplicationError, StringResourceThatIsNoNumber) {
     SCOPED_TRACE(c.text);
     const Finished finished = RunWrapped(dir / "SETUP.EXE", c.text, dir / "target");
     EXPECT_EQ(finished.exit_code, 1);
-    const std::regex box("\\[Application Error\\]\nException EConvertError in\nmodule SETUP\\.EXE at "
-                         "[0-9A-F]{4}:[0-9A-F]{4}\\.\n" +
-                         std::regex_replace(std::string(c.message), std::regex("[.'()]"), "\\$&") +
-                         "\n\n\\[answered 1\\]\n");
-    EXPECT_TRUE(std::regex_match(finished.errors, box)) << finished.errors;
+    EXPECT_TRUE(IsApplicationErrorBox(finished.errors, c.message)) << finished.errors;
     EXPECT_EQ(TreeChanges(before, SnapshotTree(dir.string())), (std::map<std::string, std::string>{}));
   }
   // The same file with its true offset extracts, so the text alone made the difference.

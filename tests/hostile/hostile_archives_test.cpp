@@ -3,6 +3,7 @@
 // changed. Nothing outside C:\OUT may change and the user's C:\OUT\KEEP.TXT
 // only with a Yes or the overwrite option (checked for every row by Run).
 #include <climits>
+#include <cmath>
 
 #include "tests/hostile/hostile_run.h"
 
@@ -108,9 +109,19 @@ TEST_F(HostileRun, HostileAndBrokenArchives) {
       {"negative data offset",
        OneEntry("NEG.TXT", "negative", [](ArchiveEntryValues& e) { e.data_offset = INT32_MIN; }), false,
        {kDamaged + "NEG.TXT"}, {{"C/OUT/NEG.TXT", "added"}}},
+      {"data offset that passes 2^31 from the file's start",
+       OneEntry("FAR.TXT", "far away", [](ArchiveEntryValues& e) { e.data_offset = INT32_MAX; }), false,
+       {kDamaged + "FAR.TXT"}, {{"C/OUT/FAR.TXT", "added"}}},
       {"compressed sizes whose total passes 2^31",
        Directory({{"A.TXT", 0, INT32_MAX, 0, 0, kJan1997}, {"B.TXT", 0, INT32_MAX, 0, 0, kJan1997}}), true, {},
        {{"C/OUT/A.TXT", "added"}, {"C/OUT/B.TXT", "added"}}},
+      // Found by fuzzing: the entry line held "-INF", which the run could not convert back.
+      {"timestamp of minus infinity",
+       OneEntry("T.TXT", "t", [](ArchiveEntryValues& e) { e.timestamp = -HUGE_VALL; }), false, {InvalidArchiveBox()}, {}},
+      {"timestamp that is not a number", OneEntry("T.TXT", "t", [](ArchiveEntryValues& e) { e.timestamp = NAN; }),
+       false, {InvalidArchiveBox()}, {}},
+      {"timestamp too large for a double",
+       OneEntry("T.TXT", "t", [](ArchiveEntryValues& e) { e.timestamp = 1e4000L; }), false, {InvalidArchiveBox()}, {}},
       {"overlapping entries", OverlappingEntries(), true, {}, {{"C/OUT/A.TXT", "added"}, {"C/OUT/B.TXT", "added"}}},
       {"16,377 entries", ManyEntries(16'377), false, {InvalidArchiveBox()}, {}},
       {"255-character name", OneEntry(long_name, "x"), false, {InvalidArchiveBox()}, {}},

@@ -16,6 +16,7 @@
 #include "extract/extraction_run.h"
 #include "extract/progress_reporter.h"
 #include "platform/runtime/exceptions.h"
+#include "platform/win16/constants.h"
 #include "tests/extract/encoded_archive.h"
 #include "tests/support/resource_counts.h"
 #include "tests/support/scripted_message_box.h"
