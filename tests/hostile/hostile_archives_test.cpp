@@ -38,6 +38,15 @@ std::string OneEntry(std::string name, std::string_view bytes) {
   return OneEntry(std::move(name), bytes, [](ArchiveEntryValues&) {});
 }
 
+// One entry whose timestamp is tag 5 with these ten bytes.
+std::string TimestampBytes(const char (&extended)[11]) {
+  const std::string data = Packed("t");
+  ArchiveWriter writer;
+  writer.ListBegin().String("T.TXT").Integer(1).Integer(static_cast<int32_t>(data.size())).Integer(0).Integer(0x20);
+  writer.Tag(5).Raw({extended, 10}).ListEnd();
+  return writer.bytes() + data;
+}
+
 std::string ManyEntries(int count) {
   std::vector<ArchiveEntryValues> entries;
   for (int i = 0; i < count; ++i) entries.push_back({"F" + std::to_string(i), 0, 0, 0, 0, kJan1997});
@@ -116,10 +125,9 @@ TEST_F(HostileRun, HostileAndBrokenArchives) {
        Directory({{"A.TXT", 0, INT32_MAX, 0, 0, kJan1997}, {"B.TXT", 0, INT32_MAX, 0, 0, kJan1997}}), true, {},
        {{"C/OUT/A.TXT", "added"}, {"C/OUT/B.TXT", "added"}}},
       // Found by fuzzing: the entry line held "-INF", which the run could not convert back.
-      {"timestamp of minus infinity",
-       OneEntry("T.TXT", "t", [](ArchiveEntryValues& e) { e.timestamp = -HUGE_VALL; }), false, {InvalidArchiveBox()}, {}},
-      {"timestamp that is not a number", OneEntry("T.TXT", "t", [](ArchiveEntryValues& e) { e.timestamp = NAN; }),
-       false, {InvalidArchiveBox()}, {}},
+      {"timestamp of minus infinity", TimestampBytes("\0\0\0\0\0\0\0\x80\xFF\xFF"), false, {InvalidArchiveBox()}, {}},
+      {"timestamp that is not a number", TimestampBytes("\0\0\0\0\0\0\0\xC0\xFF\x7F"), false, {InvalidArchiveBox()},
+       {}},
       {"timestamp too large for a double",
        OneEntry("T.TXT", "t", [](ArchiveEntryValues& e) { e.timestamp = 1e4000L; }), false, {InvalidArchiveBox()}, {}},
       {"overlapping entries", OverlappingEntries(), true, {}, {{"C/OUT/A.TXT", "added"}, {"C/OUT/B.TXT", "added"}}},
