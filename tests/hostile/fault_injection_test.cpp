@@ -37,6 +37,7 @@ TEST_F(HostileRun, OutOfMemoryAtEachRequestOfARun) {
       EXPECT_EQ(drives_.ReadHostFile('C', "OUT/DOCS/DEEP/B.BIN"), VariedBytes(5000));
       EXPECT_EQ(drives_.ReadHostFile('C', "OUT/KEEP.TXT"), "replaced");
       EXPECT_GT(failed_runs, 10);
+      RecordProperty("failed_runs", failed_runs);
       return;
     }
     ++failed_runs;
