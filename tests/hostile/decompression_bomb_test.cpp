@@ -71,6 +71,8 @@ TEST_F(HostileRun, BombObeysCancelWithinASecond) {
   const RunOutcome outcome = Run(BombArchive());
   ASSERT_TRUE(cancelled) << "the bomb ended before a second had passed";
   EXPECT_LT(returned - *cancelled, std::chrono::seconds(1));
+  RecordProperty("cancel_to_return_us",
+                 static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(returned - *cancelled).count()));
   EXPECT_FALSE(outcome.result);
   EXPECT_EQ(outcome.boxes, std::vector<std::string>{});
   EXPECT_EQ(outcome.changes, (std::map<std::string, std::string>{{"C/OUT/BOMB.BIN", "added"}}));
