@@ -13,7 +13,9 @@ ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 600
 
 if [ "${VORPA_SKIP_ASAN:-}" = "1" ]; then exit 0; fi
 ASAN_DIR=${VORPA_ASAN_BUILD_DIR:-build-asan}
-VORPA_BUILD_DIR="$ASAN_DIR" bash scripts/build.sh -DVORPA_SANITIZE=ON -DVORPA_BUILD_BENCH=OFF
+# Warnings are the first build's business: with the sanitizers' instrumentation
+# g++ 12 reports false -Wmaybe-uninitialized inside libstdc++'s <regex>.
+VORPA_BUILD_DIR="$ASAN_DIR" bash scripts/build.sh -DVORPA_SANITIZE=ON -DVORPA_BUILD_BENCH=OFF -DVORPA_WERROR=OFF
 # Windows stay in memory (headless back end; SDL's dummy driver where SDL is
 # asked directly), which keeps LeakSanitizer's report to our own code.
 VORPA_DISPLAY=headless SDL_VIDEODRIVER=dummy \
