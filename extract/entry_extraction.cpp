@@ -1,5 +1,7 @@
 #include "extract/entry_extraction.h"
 
+#include <cstdint>
+
 #include "archive/entry_line.h"
 #include "archive/pchar_buffer.h"
 #include "archive/string_list.h"
@@ -116,7 +118,11 @@ bool DoDecompress(const ShortString& sFile, int32_t lCompSize, uint32_t lDate, i
   FCurrentFile = sFile;
   FFileWritten = 0;
   FWriteFailed = false;
-  _llseek(FInputFile, FStartOffset + lOffset, 0);
+  // An offset that puts the data before the file's start gives the entry no
+  // input, rather than whatever the last read left the position at.
+  const int64_t position = int64_t{FStartOffset} + lOffset;
+  if (position < 0 || position > INT32_MAX || _llseek(FInputFile, static_cast<LONG>(position), 0) != position)
+    FFileSize = 0;
   Decompress();
   output.Close();
   // A partly written file keeps the date of its creation, so it does not pass

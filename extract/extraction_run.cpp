@@ -1,5 +1,7 @@
 #include "extract/extraction_run.h"
 
+#include <algorithm>
+
 #include "archive/entry_line.h"
 #include "archive/pchar_buffer.h"
 #include "archive/read_archive_directory.h"
@@ -42,10 +44,17 @@ ShortString OpenFailureText(int16_t dos_error) {
 
 void ShowErrorBox(const ShortString& text) { MessageBox(0, StrPChar(text), "Error", MB_ICONEXCLAMATION | MB_OK); }
 
+// Sizes come from the archive: their sum, like the bytes read from
+// overlapping entries, may pass what 32 bits hold; the counters stop there.
+int32_t SaturatingAdd(int32_t total, int32_t amount) {
+  const int64_t sum = int64_t{total} + amount;
+  return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
 int32_t TotalCompressedSize() {
   int32_t total = 0;
   for (int32_t i = 0; i < StrGetCount(); ++i)
-    total += StrToInt(GetItem(StrGetItem(static_cast<int16_t>(i)), "\t", 3).view());
+    total = SaturatingAdd(total, StrToInt(GetItem(StrGetItem(static_cast<int16_t>(i)), "\t", 3).view()));
   return total;
 }
 
@@ -109,7 +118,7 @@ void GetBytes(uint8_t* DTA, uint16_t NBytes, uint16_t& Bytes_Got) {
   // A read error (-1) ends the entry like exhausted input.
   Bytes_Got = got > 0 ? static_cast<uint16_t>(got) : 0;
   FFileTotal += Bytes_Got;
-  FGrandTotal += Bytes_Got;
+  FGrandTotal = SaturatingAdd(FGrandTotal, Bytes_Got);
 }
 
 void PutBytes(uint8_t* DTA, uint16_t NBytes, uint16_t& Bytes_Put) {

@@ -13,6 +13,7 @@
 #include "platform/dos/dos_handles.h"
 #include "platform/win16/kernel.h"
 #include "tests/extract/extraction_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -174,25 +175,6 @@ TEST_F(ExtractionRun, CancelDuringTheLastEntryStillAnswersFalse) {
   EXPECT_EQ(Read("OUT/A.TXT"), "a");
   EXPECT_TRUE(Exists("OUT/B.TXT"));
 }
-
-// Files that grow past this limit fail their writes, as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : previous_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previous_handler_);
-  }
-
- private:
-  rlimit previous_{};
-  void (*previous_handler_)(int);
-};
 
 TEST_F(ExtractionRun, WriteFailureStopsTheRunWithItsBox) {
   const std::string big = VariedBytes(40000, 3);
