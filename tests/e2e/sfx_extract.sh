@@ -6,6 +6,8 @@
 # MODE: fresh        into a new directory
 #       file-exists  into a directory that holds one of the files; "Yes" to the question
 #       cancel       the same, "Cancel" to the question, then the dialog's Cancel button
+#       not-a-number string resource 1 patched to no number: Extract ends the program
+#                    with the "Application Error" box and exit code 1, nothing extracted
 set -euo pipefail
 build_tool=$1 stub=$2 mode=$3
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -23,6 +25,12 @@ case $mode in
   file-exists | cancel)
     mkdir -p "$work/t/out"
     printf 'old contents\n' > "$work/t/out/a.txt" ;;
+  not-a-number)
+    # Overwrite the nine digits behind the slot's marker.
+    marker='<<VORPA-SFX:STRING-1>>'
+    offsets=$(grep -obUa -- "$marker" "$work/s.exe" | cut -d: -f1)
+    [ "$(echo "$offsets" | wc -l)" = 1 ] || { echo "marker not found exactly once" >&2; exit 1; }
+    printf '00000012X' | dd of="$work/s.exe" bs=1 seek=$((offsets + ${#marker})) conv=notrunc status=none ;;
   *) echo "unknown mode $mode" >&2; exit 2 ;;
 esac
 
@@ -32,6 +40,15 @@ env -u VORPA_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
   cd "$2/t"
   "$2/s.exe" & pid=$!
   sfx_wait_title "Vorpa Self Extractor"
+  if [ "$3" = not-a-number ]; then
+    sfx_click "$SFX_EXTRACT_AT"
+    sfx_wait_title "Application Error"
+    sfx_keys Return
+    status=0
+    wait "$pid" || status=$?
+    echo "$status" > "$2/status"
+    exit 0
+  fi
   sfx_click "$SFX_CREATE_DIR_AT"               # the mouse opens Create Directory
   sfx_wait_title "Create Directory"
   sfx_keys o u t Return                        # the keyboard names the target
@@ -50,11 +67,15 @@ env -u VORPA_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
 ' _ "$here" "$work" "$mode"
 
 status=$(cat "$work/status")
-[ "$status" = 0 ] || { echo "vorpa-sfx ended with $status" >&2; exit 1; }
+expected=0
+[ "$mode" = not-a-number ] && expected=1
+[ "$status" = "$expected" ] || { echo "vorpa-sfx ended with $status, not $expected" >&2; exit 1; }
 case $mode in
   fresh | file-exists) diff -r "$work/in" "$work/t/out" ;;
   cancel)
     [ "$(cat "$work/t/out/a.txt")" = "old contents" ] || { echo "a.txt was overwritten" >&2; exit 1; }
     [ "$(find "$work/t/out" -type f | wc -l)" = 1 ] || { echo "files were extracted:" >&2; find "$work/t/out" >&2; exit 1; } ;;
+  not-a-number)
+    [ -z "$(ls -A "$work/t")" ] || { echo "something was extracted:" >&2; ls -R "$work/t" >&2; exit 1; } ;;
 esac
 echo "sfx e2e $mode: ok"
