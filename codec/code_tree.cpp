@@ -15,7 +15,8 @@ void StartHuff(const CodeTree& tree) {
     tree.son[j] = static_cast<int16_t>(i);
     tree.prnt[i] = tree.prnt[i + 1] = static_cast<int16_t>(j);
   }
-  tree.freq[T] = 0xFFFF;
+  for (int i = T; i < kFreqEntries; ++i) tree.freq[i] = 0xFFFF;
+  tree.freq[kScratchNode] = 0;
   tree.prnt[R] = 0;
 }
 
@@ -53,32 +54,22 @@ void Reconst(const CodeTree& tree) {
 namespace {
 
 // The last position from `from` on whose frequency is below k, given that
-// freq[from] is. Frequencies are sorted and the sentinel stops the search, so
-// galloping and then halving finds the same position as a step-by-step scan,
-// which is slow across the long runs of equal frequencies that many leaves make.
+// freq[from] is. Frequencies are sorted and the sentinels stop the search, so
+// the positions below k are a prefix of every group of eight: counting them
+// needs no branch per position, and runs of equal frequencies, which many
+// leaves make, are crossed eight at a time.
 int LastBelow(const uint16_t* freq, int from, uint16_t k) {
   int below = from;
-  int step = 1;
-  int at_least = from + 1;
-  while (freq[at_least] < k) {
-    below = at_least;
-    step *= 2;
-    at_least = below + step < T ? below + step : T;
+  for (;;) {
+    int count = 0;
+    for (int i = 1; i <= 8; ++i) count += freq[below + i] < k;
+    below += count;
+    if (count < 8) return below;
   }
-  while (at_least - below > 1) {
-    const int mid = below + (at_least - below) / 2;
-    if (freq[mid] < k) {
-      below = mid;
-    } else {
-      at_least = mid;
-    }
-  }
-  return below;
 }
 
-// The node at c has just reached frequency k, more than its upper neighbour's:
-// exchange it with the last node of smaller frequency, keeping sibling order,
-// and return its new position.
+}  // namespace
+
 int Exchange(const CodeTree& tree, int c, uint16_t k) {
   uint16_t* freq = tree.freq;
   int16_t* son = tree.son;
@@ -98,36 +89,14 @@ int Exchange(const CodeTree& tree, int c, uint16_t k) {
   return l;
 }
 
-// Raises the frequencies from the node at c up to the root along parent links.
-void IncrementUpFrom(const CodeTree& tree, int c) {
+void Update(const CodeTree& tree, int symbol) {
+  if (tree.freq[R] == MAX_FREQ) Reconst(tree);
+  int c = tree.prnt[symbol + T];
   do {
     const uint16_t k = ++tree.freq[c];
     if (k > tree.freq[c + 1]) c = Exchange(tree, c, k);
     c = tree.prnt[c];
   } while (c != 0);
-}
-
-}  // namespace
-
-void Update(const CodeTree& tree, int symbol, std::span<const int16_t> path) {
-  if (tree.freq[R] == MAX_FREQ) {
-    Reconst(tree);
-    path = {};  // the rebuild moved the nodes
-  }
-  if (path.empty()) {
-    IncrementUpFrom(tree, tree.prnt[symbol + T]);
-    return;
-  }
-  // The recorded path stays valid until a node is exchanged; from there on the
-  // parent links lead. The root (path[0]) never moves: the sentinel is above it.
-  for (size_t i = path.size(); i-- > 0;) {
-    const int c = path[i];
-    const uint16_t k = ++tree.freq[c];
-    if (k > tree.freq[c + 1]) {
-      IncrementUpFrom(tree, tree.prnt[Exchange(tree, c, k)]);
-      return;
-    }
-  }
 }
 
 }  // namespace codec

@@ -1,10 +1,12 @@
 #include "codec/decoder.h"
 
 #include <cstring>
+#include <span>
 
 #include "codec/bit_reader.h"
 #include "codec/byte_source_sink.h"
 #include "codec/code_tree.h"
+#include "codec/code_tree_index.h"
 #include "codec/position_code.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/runtime/heap.h"
@@ -16,11 +18,16 @@ namespace {
 // The run's storage; it exists only while Decompress runs.
 uint8_t* text_buf = nullptr;
 CodeTree tree{};
+CodeTreeIndex code_index{};
 
 constexpr unsigned kRingMask = N - 1;
-constexpr size_t kFreqBytes = (T + 1) * sizeof(uint16_t);
+// The ring has room behind its end for the widest store of a copy.
+constexpr int kCopyChunk = 16;
+constexpr size_t kRingBytes = N + kCopyChunk;
+constexpr size_t kFreqBytes = kFreqEntries * sizeof(uint16_t);
 constexpr size_t kSonBytes = T * sizeof(int16_t);
 constexpr size_t kPrntBytes = (T + N_CHAR) * sizeof(int16_t);
+constexpr size_t kIndexEntryBytes = kIndexEntries * sizeof(uint16_t);
 
 void Terminate() {
   ReleaseIOBuffers();
@@ -28,25 +35,32 @@ void Terminate() {
   FreeMem(tree.freq);
   FreeMem(tree.son);
   FreeMem(tree.prnt);
+  FreeMem(code_index.entry);
+  FreeMem(code_index.index_of);
   text_buf = nullptr;
   tree = CodeTree{};
+  code_index = CodeTreeIndex{};
 }
 
 void Initialize() {
-  text_buf = static_cast<uint8_t*>(GetMem(N));
+  text_buf = static_cast<uint8_t*>(GetMem(kRingBytes));
   tree.freq = static_cast<uint16_t*>(GetMem(kFreqBytes));
   tree.son = static_cast<int16_t*>(GetMem(kSonBytes));
   tree.prnt = static_cast<int16_t*>(GetMem(kPrntBytes));
+  code_index.entry = static_cast<uint16_t*>(GetMem(kIndexEntryBytes));
+  code_index.index_of = static_cast<uint8_t*>(GetMem(T));
   SetReadBuffer(DefaultBufferSize);
   SetWriteBuffer(DefaultBufferSize);
 }
 
 void Init() {
   ResetIOPositions();
-  std::memset(text_buf, 0, N);
+  std::memset(text_buf, 0, kRingBytes);
   std::memset(tree.freq, 0, kFreqBytes);
   std::memset(tree.son, 0, kSonBytes);
   std::memset(tree.prnt, 0, kPrntBytes);
+  std::memset(code_index.entry, 0, kIndexEntryBytes);
+  std::memset(code_index.index_of, 0, T);
 }
 
 // Obtains everything a run needs and releases it on every way out.
@@ -108,32 +122,74 @@ void FillRing() {
   std::memset(text_buf, kRingFill, kRingStart);
 }
 
-int DecodeChar(BitReader& bits) {
-  // The positions walked, root first, let the update skip the parent links.
-  int16_t path[T];
-  const int16_t* son = tree.son;
-  int node = R;
-  int depth = 0;
-  path[depth++] = R;
-  // While InBuf holds the bits, walk them from the window without the tests of
-  // a bit-by-bit read; the end of input cannot be met on the way.
-  if (const unsigned peekable = bits.PeekableBits(); peekable > 0) {
-    uint64_t window = bits.Peek();
-    unsigned used = 0;
-    do {
-      node = son[node] + static_cast<int>(window >> 63);
-      window <<= 1;
-      path[depth++] = static_cast<int16_t>(node);
-    } while (son[node] < T && ++used < peekable);
-    bits.SkipEndingWithBit(static_cast<unsigned>(depth - 1));
+// Copies a match whose source lies at least a chunk behind its target, or is
+// the byte just written (a run), in whole chunks. Neither the ring nor the output
+// wraps inside the copy, and both have a chunk of room behind it; the ring bytes
+// that the last chunk overshoots are still window and are put back.
+bool CopyInChunks(unsigned start, unsigned r, unsigned position, int length, ByteWriter& out) {
+  const bool run = position == 0;
+  if ((position < kCopyChunk - 1 && !run) || r + length + kCopyChunk > N || start + length + kCopyChunk > N ||
+      !out.Fits(length + kCopyChunk - 1)) {
+    return false;
   }
-  while (son[node] < T) {
-    node = son[node] + static_cast<int>(bits.GetBit());
-    path[depth++] = static_cast<int16_t>(node);
+  uint8_t* const target = out.Claim(length);
+  uint8_t kept[kCopyChunk];
+  std::memcpy(kept, text_buf + r + length, kCopyChunk);
+  uint8_t chunk[kCopyChunk];
+  if (run) std::memset(chunk, text_buf[start], kCopyChunk);
+  for (int k = 0; k < length; k += kCopyChunk) {
+    if (!run) std::memcpy(chunk, text_buf + start + k, kCopyChunk);
+    std::memcpy(text_buf + r + k, chunk, kCopyChunk);
+    std::memcpy(target + k, chunk, kCopyChunk);
+  }
+  std::memcpy(text_buf + r + length, kept, kCopyChunk);
+  return true;
+}
+
+// Walks bit by bit from `node` (at the given depth) to a leaf, recording the
+// positions passed; the end of the stream may be met on the way.
+int WalkSlowly(BitReader& bits, int node, std::span<int16_t> walked, size_t& count) {
+  while (!IsLeaf(tree, node)) {
+    node = ChildOf(tree, node, bits.GetBit());
+    walked[count++] = static_cast<int16_t>(node);
     if (bits.RanDry()) throw ECompress("");
   }
-  const int symbol = son[node] - T;
-  Update(tree, symbol, {path, static_cast<size_t>(depth)});
+  return node;
+}
+
+int DecodeChar(BitReader& bits) {
+  int16_t below[T];  // positions walked under the indexed levels
+  size_t count = 0;
+  const unsigned peekable = bits.PeekableBits();
+  if (peekable < kIndexDepth) {
+    // Too near the end of InBuf for a lookup: the exact bit-by-bit walk.
+    const int symbol = tree.son[WalkSlowly(bits, R, below, count)] - T;
+    CountSymbol(tree, code_index, symbol);
+    return symbol;
+  }
+  // While InBuf holds the bits, take them from the window without the tests of
+  // a bit-by-bit read; the end of input cannot be met on the way.
+  uint64_t window = bits.Peek();
+  const unsigned prefix = static_cast<unsigned>(window >> (64 - kIndexDepth));
+  const IndexedNode start = FindIndexed(code_index, prefix);
+  int node = start.node;
+  unsigned used = start.depth;
+  window <<= used;
+  while (!IsLeaf(tree, node) && used < peekable) {
+    node = ChildOf(tree, node, static_cast<unsigned>(window >> 63));
+    window <<= 1;
+    ++used;
+    below[count++] = static_cast<int16_t>(node);
+  }
+  bits.SkipEndingWithBit(used);
+  if (!IsLeaf(tree, node)) {
+    const int symbol = tree.son[WalkSlowly(bits, node, below, count)] - T;
+    CountSymbol(tree, code_index, symbol);
+    return symbol;
+  }
+  const int symbol = tree.son[node] - T;
+  const unsigned heap = count > 0 ? (kIndexRow | prefix) : (kIndexRow | prefix) >> (kIndexDepth - start.depth);
+  CountDecoded(tree, code_index, symbol, {below, count}, heap);
   return symbol;
 }
 
@@ -167,8 +223,13 @@ void DecodeLoop() {
         r = (r + 1) & kRingMask;
         continue;
       }
-      const unsigned start = (r - DecodePosition(bits) - 1) & kRingMask;
+      const unsigned position = DecodePosition(bits);
+      const unsigned start = (r - position - 1) & kRingMask;
       const int length = MatchLength(c);
+      if (CopyInChunks(start, r, position, length, out)) {
+        r = (r + length) & kRingMask;
+        continue;
+      }
       if (out.Fits(length) && r + length <= N && start + length <= N) {
         // Neither the ring nor the output buffer wraps inside the copy, so the
         // per-byte index masking and buffer test can go. Still byte by byte:
@@ -198,6 +259,7 @@ void Decompress() {
   RunStorage storage;
   Init();
   StartHuff(tree);
+  BuildIndex(tree, code_index);
   FillRing();
   DecodeLoop();
   FlushOutput();

@@ -36,7 +36,7 @@ class SymbolWriter {
 
  private:
   struct State {
-    std::array<uint16_t, T + 1> freq;
+    std::array<uint16_t, kFreqEntries> freq;
     std::array<int16_t, T> son;
     std::array<int16_t, T + N_CHAR> prnt;
     uint64_t pending;  // bits not yet making a whole byte, right-aligned

@@ -7,50 +7,12 @@
 #include <vector>
 
 #include "codec/position_code.h"
+#include "tests/codec/tree_arrays.h"
 
 namespace codec_test {
 namespace {
 
 using namespace codec;
-
-struct TreeArrays {
-  std::vector<uint16_t> freq = std::vector<uint16_t>(T + 1);
-  std::vector<int16_t> son = std::vector<int16_t>(T);
-  std::vector<int16_t> prnt = std::vector<int16_t>(T + N_CHAR);
-  CodeTree View() { return {freq.data(), son.data(), prnt.data()}; }
-  bool operator==(const TreeArrays&) const = default;
-};
-
-// Sibling order, consistent links, and each node the sum of its children.
-void ExpectWellFormed(TreeArrays& t) {
-  for (int p = 0; p + 1 < T; ++p) ASSERT_LE(t.freq[p], t.freq[p + 1]) << p;
-  ASSERT_EQ(t.freq[T], 0xFFFF);
-  uint32_t leaves = 0;
-  for (int p = 0; p < T; ++p) {
-    const int s = t.son[p];
-    if (s >= T) {
-      ASSERT_EQ(t.prnt[s], p);
-      leaves += t.freq[p];
-    } else {
-      ASSERT_TRUE(s < p && s % 2 == 0) << p;
-      ASSERT_EQ(t.prnt[s], p);
-      ASSERT_EQ(t.prnt[s + 1], p);
-      ASSERT_EQ(t.freq[p], t.freq[s] + t.freq[s + 1]) << p;
-    }
-  }
-  ASSERT_EQ(t.freq[R], leaves);
-}
-
-// The positions from the root to the symbol's leaf.
-std::vector<int16_t> PathTo(TreeArrays& t, int symbol) {
-  int node = t.prnt[symbol + T];
-  std::vector<int16_t> path = {static_cast<int16_t>(node)};
-  while (node != R) {
-    node = t.prnt[node];
-    path.insert(path.begin(), static_cast<int16_t>(node));
-  }
-  return path;
-}
 
 TEST(CodeTree, InitialTreeIsWellFormed) {
   TreeArrays t;
@@ -86,25 +48,6 @@ TEST(CodeTree, FirstRebuildComesWithThe32455thSymbol) {
   Update(t.View(), 7);
   EXPECT_LT(t.freq[R], MAX_FREQ / 2 + N_CHAR);
   ExpectWellFormed(t);
-}
-
-TEST(CodeTree, UpdateAlongTheWalkedPathEqualsUpdateAlongParentLinks) {
-  TreeArrays with_path, without;
-  StartHuff(with_path.View());
-  StartHuff(without.View());
-  std::mt19937 rng(5);
-  for (int n = 0; n < 200000; ++n) {
-    // Skewed and shifting symbol mix: many exchanges and several rebuilds.
-    const int symbol = static_cast<int>((rng() % 3 == 0 ? rng() % N_CHAR : (n / 5000) * 7 + rng() % 9) % N_CHAR);
-    const std::vector<int16_t> path = PathTo(with_path, symbol);
-    Update(with_path.View(), symbol, path);
-    Update(without.View(), symbol);
-    if (n % 997 == 0) {
-      ASSERT_TRUE(with_path == without) << n;
-    }
-  }
-  EXPECT_TRUE(with_path == without);
-  ExpectWellFormed(without);
 }
 
 TEST(PositionCode, DecodingTablesHaveTheirRuns) {
