@@ -39,8 +39,7 @@ void BitReader::FetchByte() {
   held_ += 8;
 }
 
-bool BitReader::AtEndBit() {
-  if (LiteralBits() != 0x8000) return false;
+bool BitReader::NothingFollowsTheEndBit() {
   if (EOI_) return true;
   // The 16-bit reader holds the end bit and 7 zeros and has read all input so
   // far: ask whether more follows, as its next load would.

@@ -62,9 +62,12 @@ class BitReader {
   // At a symbol boundary: only the end bit is left. Besides the plain rule (end
   // of input met, a 1 and zeros held) this also catches the stream whose last
   // byte is the end bit alone, 0x80, before that bit is taken for a code.
-  bool AtEndBit();
+  bool AtEndBit() { return LiteralBits() == 0x8000 && NothingFollowsTheEndBit(); }
 
  private:
+  // The 16-bit reader holds a 1 and zeros: whether they are all that is left.
+  bool NothingFollowsTheEndBit();
+
   static constexpr unsigned kLookahead = 15;
 
   // The bits the 16-bit reader holds, in its 16-bit word.

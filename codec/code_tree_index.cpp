@@ -70,8 +70,6 @@ int ExchangeIndexed(const CodeTree& tree, const CodeTreeIndex& index, int c, uin
   return l;
 }
 
-void CountFromHeap(const CodeTree& tree, const CodeTreeIndex& index, unsigned heap);
-
 // Counts from the node at position c up to the root: parent links until the
 // indexed levels, halved heap indexes from there.
 void CountFrom(const CodeTree& tree, const CodeTreeIndex& index, int c) {
@@ -83,21 +81,6 @@ void CountFrom(const CodeTree& tree, const CodeTreeIndex& index, int c) {
   CountFromHeap(tree, index, index.index_of[c]);
 }
 
-// Always kIndexDepth + 1 steps, whatever the depth: past the root the index
-// reaches entry 0, the scratch node, so the loop has no exit to mispredict.
-void CountFromHeap(const CodeTree& tree, const CodeTreeIndex& index, unsigned heap) {
-#pragma GCC unroll 8
-  for (int step = 0; step <= kIndexDepth; ++step) {
-    const int c = index.entry[heap] & 0x3FF;
-    const uint16_t k = ++tree.freq[c];
-    if (k > tree.freq[c + 1]) [[unlikely]] {
-      CountFrom(tree, index, tree.prnt[ExchangeIndexed(tree, index, c, k)]);
-      return;
-    }
-    heap >>= 1;
-  }
-}
-
 }  // namespace
 
 void BuildIndex(const CodeTree& tree, const CodeTreeIndex& index) {
@@ -106,21 +89,8 @@ void BuildIndex(const CodeTree& tree, const CodeTreeIndex& index) {
   Place(tree, index, R, 1, false);
 }
 
-void CountDecoded(const CodeTree& tree, const CodeTreeIndex& index, int symbol, std::span<const int16_t> below,
-                  unsigned heap) {
-  if (tree.freq[R] == MAX_FREQ) {
-    CountSymbol(tree, index, symbol);
-    return;
-  }
-  for (size_t i = below.size(); i-- > 0;) {
-    const int c = below[i];
-    const uint16_t k = ++tree.freq[c];
-    if (k > tree.freq[c + 1]) {
-      CountFrom(tree, index, tree.prnt[ExchangeIndexed(tree, index, c, k)]);
-      return;
-    }
-  }
-  CountFromHeap(tree, index, heap);
+void CountOnAfterExchange(const CodeTree& tree, const CodeTreeIndex& index, int c, uint16_t k) {
+  CountFrom(tree, index, tree.prnt[ExchangeIndexed(tree, index, c, k)]);
 }
 
 void CountSymbol(const CodeTree& tree, const CodeTreeIndex& index, int symbol) {

@@ -36,12 +36,47 @@ inline IndexedNode FindIndexed(const CodeTreeIndex& index, unsigned bits) {
   return {e & 0x3FF, static_cast<unsigned>(e >> 10)};
 }
 
+// Counts the node at position c, which has just reached k, more than its
+// upper neighbour: exchanges it and counts on up to the root.
+void CountOnAfterExchange(const CodeTree& tree, const CodeTreeIndex& index, int c, uint16_t k);
+
+// Counts the node at heap index `heap` and its ancestors. Always kIndexDepth + 1
+// steps, whatever the depth: past the root the index reaches entry 0, the
+// scratch node, so the loop has no exit to mispredict.
+inline void CountFromHeap(const CodeTree& tree, const CodeTreeIndex& index, unsigned heap) {
+#pragma GCC unroll 8
+  for (int step = 0; step <= kIndexDepth; ++step) {
+    const int c = index.entry[heap] & 0x3FF;
+    const uint16_t k = ++tree.freq[c];
+    if (k > tree.freq[c + 1]) [[unlikely]] {
+      CountOnAfterExchange(tree, index, c, k);
+      return;
+    }
+    heap >>= 1;
+  }
+}
+
+// Counts one more occurrence of `symbol`, whose walk is not at hand.
+void CountSymbol(const CodeTree& tree, const CodeTreeIndex& index, int symbol);
+
 // Counts one more occurrence of `symbol`, just decoded: `below` are the
 // positions walked under the indexed levels, root side first, and `heap` is the
 // heap index of the indexed node the walk started from them (or ended on).
-void CountDecoded(const CodeTree& tree, const CodeTreeIndex& index, int symbol, std::span<const int16_t> below,
-                  unsigned heap);
-// The same for a symbol whose walk is not at hand.
-void CountSymbol(const CodeTree& tree, const CodeTreeIndex& index, int symbol);
+inline void CountDecoded(const CodeTree& tree, const CodeTreeIndex& index, int symbol,
+                         std::span<const int16_t> below, unsigned heap) {
+  if (tree.freq[R] == MAX_FREQ) [[unlikely]] {
+    CountSymbol(tree, index, symbol);
+    return;
+  }
+  for (size_t i = below.size(); i-- > 0;) {
+    const int c = below[i];
+    const uint16_t k = ++tree.freq[c];
+    if (k > tree.freq[c + 1]) {
+      CountOnAfterExchange(tree, index, c, k);
+      return;
+    }
+  }
+  CountFromHeap(tree, index, heap);
+}
 
 }  // namespace codec

@@ -1,7 +1,6 @@
 #include "codec/decoder.h"
 
 #include <cstring>
-#include <span>
 
 #include "codec/bit_reader.h"
 #include "codec/byte_source_sink.h"
@@ -146,57 +145,56 @@ bool CopyInChunks(unsigned start, unsigned r, unsigned position, int length, Byt
   return true;
 }
 
-// Walks bit by bit from `node` (at the given depth) to a leaf, recording the
-// positions passed; the end of the stream may be met on the way.
-int WalkSlowly(BitReader& bits, int node, std::span<int16_t> walked, size_t& count) {
+// The walk from the root one GetBit at a time; the end of the stream may be met
+// on the way.
+int WalkSlowly(BitReader& bits) {
+  int node = R;
   while (!IsLeaf(tree, node)) {
     node = ChildOf(tree, node, bits.GetBit());
-    walked[count++] = static_cast<int16_t>(node);
     if (bits.RanDry()) throw ECompress("");
   }
   return node;
 }
 
-int DecodeChar(BitReader& bits) {
-  int16_t below[T];  // positions walked under the indexed levels
-  size_t count = 0;
+[[gnu::always_inline]] inline int DecodeChar(BitReader& bits) {
   const unsigned peekable = bits.PeekableBits();
-  if (peekable < kIndexDepth) {
-    // Too near the end of InBuf for a lookup: the exact bit-by-bit walk.
-    const int symbol = tree.son[WalkSlowly(bits, R, below, count)] - T;
-    CountSymbol(tree, code_index, symbol);
-    return symbol;
+  if (peekable >= kIndexDepth) [[likely]] {
+    // While InBuf holds the bits, take them from the window without the tests of
+    // a bit-by-bit read; the end of input cannot be met on the way. The walk
+    // below the index may run past the peekable bits into zeros: it changes
+    // nothing, and such a code is read again the exact way.
+    uint64_t window = bits.Peek();
+    const unsigned prefix = static_cast<unsigned>(window >> (64 - kIndexDepth));
+    const IndexedNode start = FindIndexed(code_index, prefix);
+    int node = start.node;
+    unsigned used = start.depth;
+    window <<= used;
+    int16_t below[T];  // positions walked under the indexed levels
+    size_t count = 0;
+    while (!IsLeaf(tree, node)) {
+      node = ChildOf(tree, node, static_cast<unsigned>(window >> 63));
+      window <<= 1;
+      below[count++] = static_cast<int16_t>(node);
+    }
+    used += static_cast<unsigned>(count);
+    if (used <= peekable) [[likely]] {
+      bits.SkipEndingWithBit(used);
+      const int symbol = tree.son[node] - T;
+      const unsigned heap = count > 0 ? kIndexRow | prefix : (kIndexRow | prefix) >> (kIndexDepth - start.depth);
+      CountDecoded(tree, code_index, symbol, {below, count}, heap);
+      return symbol;
+    }
   }
-  // While InBuf holds the bits, take them from the window without the tests of
-  // a bit-by-bit read; the end of input cannot be met on the way.
-  uint64_t window = bits.Peek();
-  const unsigned prefix = static_cast<unsigned>(window >> (64 - kIndexDepth));
-  const IndexedNode start = FindIndexed(code_index, prefix);
-  int node = start.node;
-  unsigned used = start.depth;
-  window <<= used;
-  while (!IsLeaf(tree, node) && used < peekable) {
-    node = ChildOf(tree, node, static_cast<unsigned>(window >> 63));
-    window <<= 1;
-    ++used;
-    below[count++] = static_cast<int16_t>(node);
-  }
-  bits.SkipEndingWithBit(used);
-  if (!IsLeaf(tree, node)) {
-    const int symbol = tree.son[WalkSlowly(bits, node, below, count)] - T;
-    CountSymbol(tree, code_index, symbol);
-    return symbol;
-  }
-  const int symbol = tree.son[node] - T;
-  const unsigned heap = count > 0 ? (kIndexRow | prefix) : (kIndexRow | prefix) >> (kIndexDepth - start.depth);
-  CountDecoded(tree, code_index, symbol, {below, count}, heap);
+  // Too near the end of InBuf: the exact bit-by-bit walk.
+  const int symbol = tree.son[WalkSlowly(bits)] - T;
+  CountSymbol(tree, code_index, symbol);
   return symbol;
 }
 
 // The position code and its 6 low bits take at most 14 bits.
 constexpr unsigned kLongestPosition = 14;
 
-unsigned DecodePosition(BitReader& bits) {
+[[gnu::always_inline]] inline unsigned DecodePosition(BitReader& bits) {
   if (bits.PeekableBits() >= kLongestPosition) {
     const uint64_t window = bits.Peek();
     const unsigned b = static_cast<unsigned>(window >> 56);
