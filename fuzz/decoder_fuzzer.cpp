@@ -1,7 +1,8 @@
 // The decoder on raw streams, and every input once more as plain bytes through
-// the encoder and back. Any stream decodes without a fault and gives back its
-// storage; the read routine ends a stream that has produced kOutputBudget
-// bytes, as the run's read routine does after a cancel.
+// the encoder and back. Any stream decodes without a fault, gives back its
+// storage and gives what the plain reference decoder gives; the read routine
+// ends a stream that has produced kOutputBudget bytes, as the run's read
+// routine does after a cancel.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "codec/encoder.h"
 #include "fuzz/support/fuzz_check.h"
 #include "platform/runtime/heap.h"
+#include "tests/codec/reference_decoder.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ struct Decoded {
 };
 
 // The first `keep` output bytes are kept; the rest only counted.
-Decoded Decode(std::span<const uint8_t> stream, size_t keep) {
+Decoded Decode(std::span<const uint8_t> stream, size_t keep, void (*decompress)() = Decompress) {
   Decoded out;
   size_t offset = 0;
   GetProc = [&](uint8_t* buffer, uint16_t count, uint16_t& done) {
@@ -39,7 +41,7 @@ Decoded Decode(std::span<const uint8_t> stream, size_t keep) {
     out.total += count;
     done = count;
   };
-  Decompress();
+  decompress();
   GetProc = nullptr;
   PutProc = nullptr;
   return out;
@@ -56,6 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // 1024-byte block makes at most 60 bytes per bit.
   FuzzCheck(first.total <= kOutputBudget + size_t{DefaultBufferSize} * 8 * 60, "the read routine bounds the output");
   FuzzCheck(Decode(input, 4096).bytes == first.bytes, "decoding is repeatable");
+  // A last byte 0x80 may be the one case where the two differ on purpose.
+  if (size == 0 || data[size - 1] != 0x80) {
+    const Decoded literal = Decode(input, 4096, reference::Decompress);
+    FuzzCheck(literal.total == first.total && literal.bytes == first.bytes, "the reference decodes alike");
+  }
 
   const std::vector<uint8_t> packed = codec::EncodeBytes(input);
   const Decoded unpacked = Decode(packed, size);

@@ -60,6 +60,17 @@ void ExpectIndexCurrent(TreeArrays& t, IndexArrays& x) {
   }
 }
 
+// One tree counted the plain way, one through its index, from the same start.
+struct Twins {
+  TreeArrays plain, indexed;
+  IndexArrays x;
+  Twins() {
+    StartHuff(plain.View());
+    StartHuff(indexed.View());
+    BuildIndex(indexed.View(), x.View());
+  }
+};
+
 // Every prefix of the index's width leads where a walk from the root does: on
 // the initial tree (leaves on depths 8 and 9 only) and on a skewed one with
 // leaves high up.
@@ -112,40 +123,32 @@ TEST(CodeTreeIndex, CountingThroughTheIndexMatchesThePlainUpdate) {
   };
   for (const Mix& mix : mixes) {
     SCOPED_TRACE(mix.name);
-    TreeArrays plain, indexed;
-    IndexArrays x;
-    StartHuff(plain.View());
-    StartHuff(indexed.View());
-    BuildIndex(indexed.View(), x.View());
+    Twins t;
     std::mt19937 rng(11);
     for (int n = 0; n < mix.symbols; ++n) {
       const int symbol = mix.next(rng, n);
-      const auto [code, length] = CodeOf(indexed, symbol);
-      ASSERT_EQ(DecodeAndCount(indexed, x, code, length), symbol) << n;
-      Update(plain.View(), symbol);
+      const auto [code, length] = CodeOf(t.indexed, symbol);
+      ASSERT_EQ(DecodeAndCount(t.indexed, t.x, code, length), symbol) << n;
+      Update(t.plain.View(), symbol);
       if (n % 211 == 0 || n > mix.symbols - 50) {
-        ASSERT_TRUE(indexed.SameNodes(plain)) << n;
-        ExpectIndexCurrent(indexed, x);
+        ASSERT_TRUE(t.indexed.SameNodes(t.plain)) << n;
+        ExpectIndexCurrent(t.indexed, t.x);
       }
     }
-    ExpectWellFormed(indexed);
+    ExpectWellFormed(t.indexed);
   }
 }
 
 TEST(CodeTreeIndex, CountingASymbolWithoutItsWalkMatchesThePlainUpdate) {
-  TreeArrays plain, indexed;
-  IndexArrays x;
-  StartHuff(plain.View());
-  StartHuff(indexed.View());
-  BuildIndex(indexed.View(), x.View());
+  Twins t;
   std::mt19937 rng(3);
   for (int n = 0; n < 80000; ++n) {
     const int symbol = static_cast<int>(rng() % 2 == 0 ? rng() % 12 : rng() % N_CHAR);
-    CountSymbol(indexed.View(), x.View(), symbol);
-    Update(plain.View(), symbol);
+    CountSymbol(t.indexed.View(), t.x.View(), symbol);
+    Update(t.plain.View(), symbol);
   }
-  EXPECT_TRUE(indexed.SameNodes(plain));
-  ExpectIndexCurrent(indexed, x);
+  EXPECT_TRUE(t.indexed.SameNodes(t.plain));
+  ExpectIndexCurrent(t.indexed, t.x);
 }
 
 }  // namespace
