@@ -23,6 +23,7 @@ constexpr size_t kOutputBudget = 1 << 16;
 struct Decoded {
   std::vector<uint8_t> bytes;
   size_t total = 0;  // also what went past the kept prefix
+  int last_read = -1;  // the last input byte the read routine delivered
 };
 
 // The first `keep` output bytes are kept; the rest only counted.
@@ -33,6 +34,7 @@ Decoded Decode(std::span<const uint8_t> stream, size_t keep, void (*decompress)(
     done = out.total >= kOutputBudget ? 0 : static_cast<uint16_t>(std::min<size_t>(count, stream.size() - offset));
     if (done > 0) std::memcpy(buffer, stream.data() + offset, done);
     offset += done;
+    if (done > 0) out.last_read = stream[offset - 1];
   };
   PutProc = [&](uint8_t* buffer, uint16_t count, uint16_t& done) {
     FuzzCheck(count <= DefaultBufferSize, "a write block is at most one buffer");
@@ -58,8 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // 1024-byte block makes at most 60 bytes per bit.
   FuzzCheck(first.total <= kOutputBudget + size_t{DefaultBufferSize} * 8 * 60, "the read routine bounds the output");
   FuzzCheck(Decode(input, 4096).bytes == first.bytes, "decoding is repeatable");
-  // A last byte 0x80 may be the one case where the two differ on purpose.
-  if (size == 0 || data[size - 1] != 0x80) {
+  // Input that ends in a byte 0x80 (also where the output budget cut it) may be
+  // the one case where the two differ on purpose.
+  if (first.last_read != 0x80) {
     const Decoded literal = Decode(input, 4096, reference::Decompress);
     FuzzCheck(literal.total == first.total && literal.bytes == first.bytes, "the reference decodes alike");
   }
