@@ -25,10 +25,32 @@ int16_t Percent(int32_t TotalBytesWritten, int32_t TotalBytes) {
   return static_cast<int16_t>(static_cast<int64_t>(share));
 }
 
+// Shortening measures the name in a fresh DC; a run reports the same name for
+// every block of an entry, so the last result is kept, with the control and
+// the width it was measured for.
+struct LastShortened {
+  HWND control = 0;
+  int width = 0;
+  ShortString name;
+  ShortString shortened;
+};
+
+const ShortString& Shortened(const ShortString& FileName) {
+  static LastShortened last;
+  const HWND control = GetDlgItem(hdlgProgress, 1);
+  RECT client{};
+  GetClientRect(control, &client);
+  const int width = client.right - client.left;
+  if (last.control != control || last.width != width || last.name != FileName) {
+    ShortString lower = FileName;
+    if (!lower.empty()) AnsiLowerBuff(&lower[0], static_cast<UINT>(lower.size()));
+    last = {control, width, FileName, MinimizeName(lower)};
+  }
+  return last.shortened;
+}
+
 void ShowFileName(const ShortString& FileName) {
-  ShortString lower = FileName;
-  if (!lower.empty()) AnsiLowerBuff(&lower[0], static_cast<UINT>(lower.size()));
-  ShortString shortened = MinimizeName(lower);
+  const ShortString& shortened = Shortened(FileName);
   std::array<char, 255> shown{};
   GetDlgItemText(hdlgProgress, 1, shown.data(), static_cast<int>(shown.size()));
   // Same text: no repaint of the control.

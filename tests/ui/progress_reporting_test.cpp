@@ -72,6 +72,10 @@ TEST_F(ProgressTest, ShowsTheNameLowerCasedAndShortened) {
   ReleaseDC(0, hdc);
   Report("C:\\WINDOWS\\SYSTEM\\VGA.DRV", 1, 2);
   EXPECT_EQ(ItemText(dialog, 1), shortened);
+  // The same name once more after the control has widened: measured again.
+  SetItemWidth(1, 400);
+  Report("C:\\WINDOWS\\SYSTEM\\VGA.DRV", 1, 2);
+  EXPECT_EQ(ItemText(dialog, 1), "c:\\windows\\system\\vga.drv");
 
   Report("C:\\Caf\xC9\\\xC4.TXT", 1, 2);  // Windows lower-casing covers accented letters
   EXPECT_EQ(ItemText(dialog, 1), "c:\\caf\xE9\\\xE4.txt");
