@@ -45,6 +45,16 @@ void Place(const CodeTree& tree, const CodeTreeIndex& index, int p, unsigned hea
   if (sank) ForgetBelow(tree, index, p);
 }
 
+// The subtree at position p has just arrived from elsewhere; p keeps its heap
+// index, 0 if it lies under the indexed levels.
+void Arrived(const CodeTree& tree, const CodeTreeIndex& index, int p, unsigned heap, bool sank) {
+  if (heap != 0) {
+    Place(tree, index, p, heap, sank);
+  } else {
+    ForgetBelow(tree, index, p);
+  }
+}
+
 // The nodes at positions c and l have just been exchanged, so the subtrees under
 // them have changed places; positions keep their depths.
 void Refit(const CodeTree& tree, const CodeTreeIndex& index, int c, int l) {
@@ -52,16 +62,8 @@ void Refit(const CodeTree& tree, const CodeTreeIndex& index, int c, int l) {
   const unsigned hl = index.index_of[l];
   const int dc = hc != 0 ? DepthOf(hc) : kIndexDepth + 1;
   const int dl = hl != 0 ? DepthOf(hl) : kIndexDepth + 1;
-  if (hc != 0) {
-    Place(tree, index, c, hc, dc > dl);
-  } else {
-    ForgetBelow(tree, index, c);
-  }
-  if (hl != 0) {
-    Place(tree, index, l, hl, dl > dc);
-  } else {
-    ForgetBelow(tree, index, l);
-  }
+  Arrived(tree, index, c, hc, dc > dl);
+  Arrived(tree, index, l, hl, dl > dc);
 }
 
 int ExchangeIndexed(const CodeTree& tree, const CodeTreeIndex& index, int c, uint16_t k) {
