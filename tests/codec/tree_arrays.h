@@ -2,6 +2,7 @@
 // Code tree arrays owned by a test, and the invariants every tree must keep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
