@@ -160,4 +160,26 @@ TEST_F(HostileRun, HostileAndBrokenArchives) {
   }
 }
 
+// Names DOS cannot hold make the whole archive invalid, even behind a sound
+// first entry: nothing is written, no question is asked about "*.TXT".
+TEST_F(HostileRun, NamesDosCannotHoldMakeTheArchiveInvalid) {
+  for (const char* name : {"*.TXT", "A?.TXT", "<A>.TXT", "A|B.TXT", "\"Q\".TXT", "D\\*\\X.TXT", "D\\\\X.TXT",
+                           "D\\.\\X.TXT", ".\\X.TXT", "D\\.", "D\\", "", "\\", "D//X.TXT"}) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(drives_.HostPath('C', "OUT/SOUND.TXT"));
+    const std::string data = Packed("x");
+    const std::string archive = Directory({{"SOUND.TXT", 1, static_cast<int32_t>(data.size()), 0, 0x20, kJan1997},
+                                           {name, 1, static_cast<int32_t>(data.size()), 0, 0x20, kJan1997}}) +
+                                data;
+    const RunOutcome outcome = Run(archive);
+    EXPECT_FALSE(outcome.result);
+    EXPECT_EQ(outcome.boxes, std::vector<std::string>{InvalidArchiveBox()});
+    EXPECT_EQ(outcome.changes, (std::map<std::string, std::string>{}));
+  }
+  // Dots and spaces inside a component are ordinary characters.
+  const RunOutcome sound = Run(OneEntry("D.X\\.HIDDEN\\A B..TXT", "x"));
+  EXPECT_TRUE(sound.result);
+  EXPECT_EQ(drives_.ReadHostFile('C', "OUT/D.X/.HIDDEN/A B..TXT"), "x");
+}
+
 }  // namespace

@@ -11,6 +11,7 @@ std::optional<std::string> UnreadableEntryProblem(const ArchiveEntry& entry) {
   if (entry.name.size() > ShortString::kMaxLength || line.size() > ShortString::kMaxLength)
     return "its entry line would be " + std::to_string(line.size()) + " characters, over the 255 the stub holds";
   if (!IsSafeEntryName(ShortString(entry.name)))
-    return "the stub refuses this name (a \"..\" part, a ':', a leading double backslash or a control character)";
+    return "the stub refuses this name (a \".\", \"..\" or empty part, a ':', one of * ? < > | \" or a control "
+           "character)";
   return std::nullopt;
 }
