@@ -74,6 +74,11 @@ void PaintDesktop(RECT area) {
   FillSolid(dc.get(), area, GetSysColor(COLOR_BACKGROUND));
 }
 
+void PaintWholeDesktop() {
+  const Surface& s = ScreenSurface();
+  PaintDesktop(RECT{0, 0, s.width, s.height});
+}
+
 void ExposeScreenArea(HWND parent, RECT area) {
   if (Window* p = LookupWindow(parent)) {
     InvalidateClientArea(*p, ToClient(*p, area), true);
@@ -126,8 +131,7 @@ void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
   if (hwnd == 0) {
     for (HWND h : TopLevelWindows())
       if (Window* w = LookupWindow(h)) InvalidateWholeWindow(*w);
-    const Surface& s = ScreenSurface();
-    PaintDesktop(RECT{0, 0, s.width, s.height});
+    PaintWholeDesktop();
     return;
   }
   Window* w = LookupWindow(hwnd);
