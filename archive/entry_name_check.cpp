@@ -20,6 +20,8 @@ bool IsSafeComponent(std::string_view component) {
 bool IsSafeEntryName(const ShortString& name) {
   std::string_view text = name.view();
   if (!text.empty() && IsSeparator(text[0])) text.remove_prefix(1);
+  // An empty name is read as it is; no file can be made of it.
+  if (text.empty()) return true;
   size_t start = 0;
   for (size_t i = 0; i <= text.size(); ++i) {
     if (i == text.size() || IsSeparator(text[i])) {

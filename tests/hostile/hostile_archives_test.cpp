@@ -152,6 +152,9 @@ TEST_F(HostileRun, HostileAndBrokenArchives) {
       {"path over the 79 characters DOS passes on", OneEntry(deep_name, "x"), false,
        {"[Error] Path too long.\r\nC:\\OUT\\" + deep_name}, {}},
       {"empty archive", Directory({}), true, {}, {}},
+      {"empty name", OneEntry("", "x"), false, {"[Error] Error writing file.\r\nC:\\OUT\\"}, {}},
+      {"a lone backslash as the name", OneEntry("\\", "x"), false, {"[Error] Error writing file.\r\nC:\\OUT\\"},
+       {}},
       {"empty file after the stub", "", false, {InvalidArchiveBox()}, {}},
       {"the user's file, answered No", OneEntry("KEEP.TXT", "replaced"), true,
        {"[File Exists] C:\\OUT\\KEEP.TXT exists. Overwrite?"}, {}, "", {IDNO}},
@@ -180,7 +183,7 @@ TEST_F(HostileRun, HostileAndBrokenArchives) {
 // first entry: nothing is written, no question is asked about "*.TXT".
 TEST_F(HostileRun, NamesDosCannotHoldMakeTheArchiveInvalid) {
   for (const char* name : {"*.TXT", "A?.TXT", "<A>.TXT", "A|B.TXT", "\"Q\".TXT", "D\\*\\X.TXT", "D\\\\X.TXT",
-                           "D\\.\\X.TXT", ".\\X.TXT", "D\\.", "D\\", "", "\\", "D//X.TXT"}) {
+                           "D\\.\\X.TXT", ".\\X.TXT", "D\\.", "D\\", "D//X.TXT"}) {
     SCOPED_TRACE(name);
     std::filesystem::remove_all(drives_.HostPath('C', "OUT/SOUND.TXT"));
     const std::string data = Packed("x");
