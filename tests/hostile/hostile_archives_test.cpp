@@ -151,6 +151,8 @@ TEST_F(HostileRun, HostileAndBrokenArchives) {
       {"255-character name", OneEntry(long_name, "x"), false, {InvalidArchiveBox()}, {}},
       {"path over the 79 characters DOS passes on", OneEntry(deep_name, "x"), false,
        {"[Error] Path too long.\r\nC:\\OUT\\" + deep_name}, {}},
+      {"two files in a dot directory, which is hidden", EncodedArchive({{".CONFIG\\A", "a"}, {".CONFIG\\B", "b"}}),
+       true, {}, {{"C/OUT/.CONFIG", "added"}, {"C/OUT/.CONFIG/A", "added"}, {"C/OUT/.CONFIG/B", "added"}}},
       {"empty archive", Directory({}), true, {}, {}},
       {"empty name", OneEntry("", "x"), false, {"[Error] Error writing file.\r\nC:\\OUT\\"}, {}},
       {"a lone backslash as the name", OneEntry("\\", "x"), false, {"[Error] Error writing file.\r\nC:\\OUT\\"},
