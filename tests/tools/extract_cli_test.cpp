@@ -144,7 +144,7 @@ TEST_F(ExtractCli, FailuresAndWrongUsage) {
       {"extract damaged.exe -d out", 1, "vorpa-build: Error: The archive is damaged. BAD.TXT\n"},
       {"extract noslot.exe", 1, "noslot.exe: no archive offset slot"},
       {"extract notarchive.exe -d out", 1, "vorpa-build: Error: This is not a valid archive file\n"},
-      {"extract dirfail.exe -d out", 1, "extract: Exception: This is not a valid directory name"},
+      {"extract dirfail.exe -d out", 1, "vorpa-build: Error: Error writing file. T:\\FILE\\A.TXT\n"},
       {"extract missing.exe", 1, "cannot open missing.exe"},
       {"extract", 2, "usage: vorpa-build extract FILE"},
       {"extract a.exe --overwrite --skip-existing", 2, "usage: vorpa-build extract FILE"},

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/runtime/heap.h"
 #include "platform/win16/kernel/application_error.h"
 #include "platform/win16/user/message_box_window.h"
 #include "platform/win16/user/window_system.h"
@@ -87,19 +88,44 @@ TEST_F(ExtractCommandTest, ARunThatIsCancelledOrCannotReadTheArchiveLeavesTheDia
 
 namespace {
 
-TEST_F(ExtractCommandTest, AnExceptionOutOfTheRunEndsTheProgramThroughTheApplicationErrorBox) {
-  // A file where the run needs a directory: making the directory raises.
+// A file where the archive needs a directory fails that entry: its box, the
+// run stops, and the dialog stays for another try.
+TEST_F(ExtractCommandTest, AFileInTheWayOfADirectoryFailsTheEntryAndTheDialogStays) {
   drives.WriteHostFile('C', "OUT/docs", "a file, not a directory");
   SelfExtractorFile program(drives, EncodedArchive(files));
-  InstallMessageBoxWindow();
   WhenIdle([&] { Click(CentreOf(hDlg, kExtractButton)); });
   WhenIdle([&] {
+    EXPECT_TRUE(IsWindowEnabled(hDlg));
+    EXPECT_FALSE(IsWindow(hDlgProgress));
+    Type(VK_ESCAPE);
+  });
+  EXPECT_EQ(RunProgram(RunMainDialog), 0);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].caption, "Error");
+  EXPECT_EQ(boxes.shown()[0].text, "Error writing file.\r\nC:\\OUT\\docs\\guide.txt");
+  EXPECT_EQ(drives.ReadHostFile('C', "OUT/a.txt"), files[0].bytes);
+  EXPECT_EQ(drives.ReadHostFile('C', "OUT/docs"), "a file, not a directory");
+  EXPECT_FALSE(std::filesystem::exists(drives.HostPath('C', "OUT/readme.txt")));
+  ExpectGdiObjectsAsAtStart();
+}
+
+TEST_F(ExtractCommandTest, AnExceptionOutOfTheRunEndsTheProgramThroughTheApplicationErrorBox) {
+  // The heap gives out as the run begins: only the end of the program is left.
+  SelfExtractorFile program(drives, EncodedArchive(files));
+  InstallMessageBoxWindow();
+  WhenIdle([&] {
+    SetHeapFailureCountdown(1);
+    Click(CentreOf(hDlg, kExtractButton));
+  });
+  WhenIdle([&] {
+    SetHeapFailureCountdown(0);
     HWND box = GetActiveWindow();
     EXPECT_EQ(WindowText(box), "Application Error");
     Screenshot("application_error");
     Type(VK_RETURN);
   });
   EXPECT_EQ(RunProgram(RunMainDialog), 1);
+  EXPECT_FALSE(std::filesystem::exists(drives.HostPath('C', "OUT/a.txt")));
   ExpectGdiObjectsAsAtStart();
 }
 
