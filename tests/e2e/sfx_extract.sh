@@ -8,6 +8,12 @@
 #       cancel       the same, "Cancel" to the question, then the dialog's Cancel button
 #       not-a-number string resource 1 patched to no number: Extract ends the program
 #                    with the "Application Error" box and exit code 1, nothing extracted
+#       colon-name   Create Directory first given "xyz:" and "x:" (no such drive): each
+#                    answered by the "Invalid directory" box at once, then "out" as fresh
+#       file-in-the-way  a file "docs" where the archive needs a directory: the "Error"
+#                    box, the dialog stays and is left by its Cancel button
+#       file-size-limit  the stub under "ulimit -f 2": the write that passes 2 KiB fails
+#                    with the "Error" box instead of killing the program
 set -euo pipefail
 build_tool=$1 stub=$2 mode=$3
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -21,10 +27,13 @@ head -c 3000 /dev/urandom > "$work/in/docs/deep/data.bin"
 "$build_tool" create --stub "$stub" "$work/s.exe" "$work/in/." >/dev/null
 
 case $mode in
-  fresh) ;;
+  fresh | colon-name | file-size-limit) ;;
   file-exists | cancel)
     mkdir -p "$work/t/out"
     printf 'old contents\n' > "$work/t/out/a.txt" ;;
+  file-in-the-way)
+    mkdir -p "$work/t/out"
+    printf 'a file of mine\n' > "$work/t/out/docs" ;;
   not-a-number)
     # Overwrite the nine digits behind the slot's marker.
     marker='<<VORPA-SFX:STRING-1>>'
@@ -38,7 +47,7 @@ env -u VORPA_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
   set -eu
   . "$1/scripts/sfx_session.sh"
   cd "$2/t"
-  "$2/s.exe" & pid=$!
+  if [ "$3" = file-size-limit ]; then (ulimit -f 2; exec "$2/s.exe") & pid=$!; else "$2/s.exe" & pid=$!; fi
   sfx_wait_title "Vorpa Self Extractor"
   if [ "$3" = not-a-number ]; then
     sfx_click "$SFX_EXTRACT_AT"
@@ -51,6 +60,13 @@ env -u VORPA_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
   fi
   sfx_click "$SFX_CREATE_DIR_AT"               # the mouse opens Create Directory
   sfx_wait_title "Create Directory"
+  if [ "$3" = colon-name ]; then
+    sfx_keys x y z colon Return
+    sfx_wait_title "Invalid directory"; sfx_keys Return
+    sfx_wait_title "Create Directory"; sfx_keys BackSpace BackSpace BackSpace BackSpace x colon Return
+    sfx_wait_title "Invalid directory"; sfx_keys Return
+    sfx_wait_title "Create Directory"; sfx_keys BackSpace BackSpace
+  fi
   sfx_keys o u t Return                        # the keyboard names the target
   sfx_wait_title "Vorpa Self Extractor"
   sfx_click "$SFX_EXTRACT_AT"
@@ -58,6 +74,10 @@ env -u VORPA_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
     file-exists) sfx_wait_title "File Exists"; sfx_keys y ;;
     cancel)
       sfx_wait_title "File Exists"; sfx_keys Escape
+      sfx_wait_title "Vorpa Self Extractor"
+      sfx_click "$SFX_CANCEL_AT" ;;
+    file-in-the-way | file-size-limit)
+      sfx_wait_title "Error"; sfx_keys Return
       sfx_wait_title "Vorpa Self Extractor"
       sfx_click "$SFX_CANCEL_AT" ;;
   esac
@@ -71,7 +91,17 @@ expected=0
 [ "$mode" = not-a-number ] && expected=1
 [ "$status" = "$expected" ] || { echo "vorpa-sfx ended with $status, not $expected" >&2; exit 1; }
 case $mode in
-  fresh | file-exists) diff -r "$work/in" "$work/t/out" ;;
+  fresh | file-exists | colon-name) diff -r "$work/in" "$work/t/out" ;;
+  file-in-the-way | file-size-limit)
+    # What was finished stays, the entry that failed leaves nothing, nothing follows.
+    kept=./a.txt
+    if [ "$mode" = file-in-the-way ]; then
+      [ "$(cat "$work/t/out/docs")" = "a file of mine" ] || { echo "docs was changed" >&2; exit 1; }
+      kept=$'./a.txt\n./docs'
+    fi
+    cmp "$work/in/a.txt" "$work/t/out/a.txt"
+    [ "$(cd "$work/t/out" && find . -type f | sort)" = "$kept" ] ||
+      { echo "unexpected files:" >&2; find "$work/t/out" >&2; exit 1; } ;;
   cancel)
     [ "$(cat "$work/t/out/a.txt")" = "old contents" ] || { echo "a.txt was overwritten" >&2; exit 1; }
     [ "$(find "$work/t/out" -type f | wc -l)" = 1 ] || { echo "files were extracted:" >&2; find "$work/t/out" >&2; exit 1; } ;;

@@ -58,10 +58,11 @@ class ExtractCli : public testing::Test {
   }
   fs::path Path(const std::string& relative) const { return dir_ / relative; }
 
-  // Runs the tool with `arguments` in the test's directory, without a terminal.
-  int Run(const std::string& arguments) {
-    const std::string command = "cd '" + dir_.string() + "' && timeout 60 '" + kTool + "' " + arguments +
-                                " </dev/null >stdout.txt 2>stderr.txt";
+  // Runs the tool with `arguments` in the test's directory, without a terminal;
+  // `limits` are shell commands run first, such as "ulimit -f 20".
+  int Run(const std::string& arguments, const std::string& limits = "true") {
+    const std::string command = "cd '" + dir_.string() + "' && " + limits + " && timeout 60 '" + kTool + "' " +
+                                arguments + " </dev/null >stdout.txt 2>stderr.txt";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -156,6 +157,25 @@ TEST_F(ExtractCli, FailuresAndWrongUsage) {
     EXPECT_EQ(Run(c.arguments), c.code) << c.arguments;
     EXPECT_NE(Stderr().find(c.in_stderr), std::string::npos) << c.arguments << ": " << Stderr();
   }
+}
+
+// Under a file-size limit a write fails like one on a full disk: the tool
+// reports it and ends with 1 (not killed by SIGXFSZ), leaving no file cut short.
+TEST_F(ExtractCli, AFileSizeLimitFailsTheWriteInsteadOfEndingTheTool) {
+  const std::string big = VariedBytes(100'000, 5);
+  WriteFile("big.exe", SelfExtractor(EncodedArchive({{"FIRST.TXT", "first"}, {"BIG.BIN", big}})));
+  const std::string limit = "ulimit -f 40";  // 20 KiB in 512-byte blocks
+  EXPECT_EQ(Run("extract big.exe -d out", limit), 1) << Stderr();
+  EXPECT_NE(Stderr().find("vorpa-build: Error: Error writing file. T:\\BIG.BIN\n"), std::string::npos) << Stderr();
+  EXPECT_EQ(ReadFile("out/FIRST.TXT"), "first");
+  EXPECT_FALSE(fs::exists(Path("out/BIG.BIN")));
+
+  WriteFile("stub", SelfExtractor("").substr(0, 4000));
+  WriteFile("in/big.bin", big);
+  WriteFile("made.exe", "the old file");
+  EXPECT_EQ(Run("create --stub stub made.exe in", limit), 1) << Stderr();
+  EXPECT_NE(Stderr().find("vorpa-build: create: "), std::string::npos) << Stderr();
+  EXPECT_EQ(ReadFile("made.exe"), "the old file");
 }
 
 // The two commands meet: a tree made into a self-extractor by `create` comes
