@@ -59,7 +59,8 @@ TEST_F(ListsTest, ListSortsWithoutRegardToCaseAndDrawsOnlyVisibleItemsWhenRedraw
     EXPECT_EQ(d.hwndItem, GetDlgItem(dlg, kList));
     EXPECT_EQ(d.rcItem.top, i * height);
     EXPECT_EQ(d.rcItem.bottom, (i + 1) * height);
-    EXPECT_EQ(d.rcItem.right, client.right - scroll_bar);  // the scroll bar takes the rest
+    // The scroll bar takes the rest; its right outline lies on the list's border.
+    EXPECT_EQ(d.rcItem.right, client.right - (scroll_bar - 1));
   }
 }
 
