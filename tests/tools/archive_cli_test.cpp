@@ -33,10 +33,7 @@ std::string Encoded(const std::string& content) {
 
 // The listing stub with its slot pointing behind itself, then `directory` and `data`.
 std::string HandMadeSelfExtractor(const std::string& directory, const std::string& data) {
-  std::string stub = ReadHostFile(kListingStubPath);
-  const size_t digits = stub.find(kMarker) + kMarker.size();
-  stub.replace(digits, 9, NineDigits(static_cast<int32_t>(stub.size())));
-  return stub + directory + data;
+  return SelfExtractorBytes(kListingStubPath, directory + data);
 }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
