@@ -10,9 +10,12 @@ bool Listed(const std::vector<std::string_view>& names, std::string_view name) {
 
 }  // namespace
 
+bool CommandArgs::Has(std::string_view flag) const { return std::find(flags.begin(), flags.end(), flag) != flags.end(); }
+
 const std::string* CommandArgs::Option(std::string_view option) const {
-  const auto it = options.find(option);
-  return it == options.end() ? nullptr : &it->second;
+  for (auto it = options.rbegin(); it != options.rend(); ++it)
+    if (it->first == option) return &it->second;
+  return nullptr;
 }
 
 CommandArgs ParseCommandArgs(std::span<char* const> args, const OptionNames& names) {
@@ -31,13 +34,13 @@ CommandArgs ParseCommandArgs(std::span<char* const> args, const OptionNames& nam
       const std::string name(arg.substr(0, equals));
       if (Listed(names.flags, name)) {
         if (equals != std::string_view::npos) throw UsageError("option " + name + " takes no value");
-        parsed.flags.insert(name);
+        if (!parsed.Has(name)) parsed.flags.push_back(name);
       } else if (!Listed(names.with_value, name)) {
         throw UsageError("unknown option " + name);
       } else if (equals != std::string_view::npos) {
-        parsed.options[name] = arg.substr(equals + 1);
+        parsed.options.emplace_back(name, arg.substr(equals + 1));
       } else if (i + 1 < args.size()) {
-        parsed.options[name] = args[++i];
+        parsed.options.emplace_back(name, args[++i]);
       } else {
         throw UsageError("option " + name + " needs a value");
       }

@@ -2,12 +2,11 @@
 // A command's arguments: "--help", options that take a value ("-d DIR",
 // "--stub PATH" or "--stub=PATH"), options that stand alone ("--overwrite"),
 // and the rest in order; "--" ends the options.
-#include <map>
-#include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct UsageError : std::runtime_error {
@@ -16,11 +15,11 @@ struct UsageError : std::runtime_error {
 
 struct CommandArgs {
   bool help = false;
-  std::map<std::string, std::string, std::less<>> options;
-  std::set<std::string, std::less<>> flags;
+  std::vector<std::pair<std::string, std::string>> options;  // the last value given counts
+  std::vector<std::string> flags;
   std::vector<std::string> operands;
 
-  bool Has(std::string_view flag) const { return flags.find(flag) != flags.end(); }
+  bool Has(std::string_view flag) const;
   // The value given for `option`, or null.
   const std::string* Option(std::string_view option) const;
 };

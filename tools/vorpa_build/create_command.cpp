@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -136,8 +137,8 @@ void CopyData(std::FILE* data, std::FILE* out, const std::string& out_name) {
 }
 
 ExitCode Create(const CommandArgs& args) {
-  auto stub_option = args.options.find("--stub");
-  const std::string stub_path = stub_option != args.options.end() ? stub_option->second : DefaultStubPath();
+  const std::string* stub_option = args.Option("--stub");
+  const std::string stub_path = stub_option ? *stub_option : DefaultStubPath();
   const std::string& out_path = args.operands[0];
   const std::vector<std::string> inputs(args.operands.begin() + 1, args.operands.end());
 
