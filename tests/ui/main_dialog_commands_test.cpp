@@ -123,19 +123,49 @@ TEST_F(BrowsingTest, AClickOnlySelectsADoubleClickEntersTheDirectory) {
   EXPECT_EQ(RunMainDialog(), 0);
 }
 
-TEST_F(BrowsingTest, EnterReachingTheListActsAsADoubleClickAndOtherKeysStillMoveTheSelection) {
+TEST_F(BrowsingTest, AFolderWhoseChildrenBringTheScrollBarLeavesNothingOfTheOldListBehind) {
+  // A long name whose focus rectangle reaches the list's right edge.
+  for (int i = 0; i < 12; ++i) drives.MakeHostDir('C', "WORK/A_RATHER_LONG_FOLDER_NAME/SUB" + std::to_string(i));
+  StartIn("C:\\WORK");
   WhenIdle([&] {
-    SetFocus(GetDlgItem(hDlg, kDirectoryList));
-    Type(VK_DOWN);  // through the dialog's keyboard handling to the list's own procedure
+    Type(VK_TAB);
+    Type(VK_DOWN);
   });
   WhenIdle([&] {
-    EXPECT_EQ(Selected(kDirectoryList), 1);
-    EXPECT_EQ(curDir, "C:\\");
-    SendMessage(GetDlgItem(hDlg, kDirectoryList), WM_KEYDOWN, VK_RETURN, 0);
-    EXPECT_EQ(curDir, "C:\\GAMES");
+    EXPECT_EQ(Selected(kDirectoryList), 2);
+    Type(VK_RETURN);
+  });
+  WhenIdle([&] {
+    EXPECT_EQ(curDir, "c:\\WORK\\A_RATHER_LONG_FOLDER_NAME");
+    EXPECT_EQ(Items(kDirectoryList).size(), 15u);
+    ExpectScreenAsRepainted("main_list_with_scroll_bar");
     Type(VK_ESCAPE);
   });
   EXPECT_EQ(RunMainDialog(), 0);
+}
+
+TEST_F(BrowsingTest, EnterInTheListOpensTheSelectedFolderAndOtherKeysStillMoveTheSelection) {
+  WhenIdle([&] {
+    Type(VK_TAB);   // from the drive list to the directory list
+    Type(VK_DOWN);  // through the dialog's keyboard handling to the list's own procedure
+  });
+  WhenIdle([&] {
+    EXPECT_EQ(GetFocus(), GetDlgItem(hDlg, kDirectoryList));
+    EXPECT_EQ(Selected(kDirectoryList), 1);
+    EXPECT_EQ(curDir, "C:\\");
+    Type(VK_RETURN);
+  });
+  WhenIdle([&] {
+    EXPECT_EQ(curDir, "C:\\GAMES");
+    EXPECT_EQ(Items(kDirectoryList), (Strings{"000c:\\|7", "001GAMES|8"}));
+    EXPECT_TRUE(IsWindow(hDlg)) << "Enter in the list is no Extract";
+    Click(CentreOf(hDlg, kOverwriteBox));
+    Type(VK_RETURN);  // elsewhere Enter still presses the default button: Extract
+  });
+  WhenIdle([&] { Type(VK_ESCAPE); });
+  EXPECT_EQ(RunMainDialog(), 0);
+  ASSERT_EQ(boxes.shown().size(), 1u);  // this test's program has no archive
+  EXPECT_EQ(boxes.shown()[0].caption, "Error");
 }
 
 }  // namespace
