@@ -110,8 +110,8 @@ TEST_F(ExtractCli, ExistingFilesAreKeptUnlessOverwriteIsGiven) {
     const char* a_after;
     const char* in_stderr;
   } cases[] = {
-      {"", "old a", "T:\\A.TXT exists. Overwrite?; not overwritten (no terminal to ask"},
-      {"--skip-existing", "old a", "T:\\A.TXT exists. Overwrite?; not overwritten\n"},
+      {"", "old a", "vorpa-build: out/A.TXT exists. Overwrite?; not overwritten (no terminal to ask"},
+      {"--skip-existing", "old a", "vorpa-build: out/A.TXT exists. Overwrite?; not overwritten\n"},
       {"--overwrite", "new a", ""},
   };
   for (const auto& c : cases) {
@@ -143,15 +143,15 @@ TEST_F(ExtractCli, FailuresAndWrongUsage) {
     const char* in_stderr;
   } cases[] = {
       {"extract damaged.exe -d out", 1, "vorpa-build: Error: The archive is damaged. BAD.TXT\n"},
-      {"extract noslot.exe", 1, "noslot.exe: no archive offset slot"},
+      {"extract noslot.exe", 1, "noslot.exe: no string-1 slot"},
       {"extract notarchive.exe -d out", 1, "vorpa-build: Error: This is not a valid archive file\n"},
       {"extract dirfail.exe -d out", 1, "vorpa-build: Error: Error writing file. T:\\FILE\\A.TXT\n"},
       {"extract missing.exe", 1, "cannot open missing.exe"},
-      {"extract", 2, "usage: vorpa-build extract FILE"},
-      {"extract a.exe --overwrite --skip-existing", 2, "usage: vorpa-build extract FILE"},
-      {"extract a.exe -d", 2, "usage: vorpa-build extract FILE"},
-      {"extract a.exe b.exe", 2, "usage: vorpa-build extract FILE"},
-      {"extract a.exe --frobnicate", 2, "usage: vorpa-build extract FILE"},
+      {"extract", 2, "extract: missing operands (see vorpa-build extract --help)"},
+      {"extract a.exe --overwrite --skip-existing", 2, "--overwrite and --skip-existing exclude each other"},
+      {"extract a.exe -d", 2, "option -d needs a value"},
+      {"extract a.exe b.exe", 2, "too many operands"},
+      {"extract a.exe --frobnicate", 2, "unknown option --frobnicate"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Run(c.arguments), c.code) << c.arguments;

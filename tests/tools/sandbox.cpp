@@ -10,12 +10,23 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "resources/string_table.h"
+#include "tests/support/self_extractor_file.h"
+
 const std::string kToolPath = std::string(VORPA_BUILD_DIR) + "/tools/vorpa-build";
 const std::string kListingStubPath = LISTING_STUB;
+const std::string kStubPath = std::string(VORPA_BUILD_DIR) + "/sfx/vorpa-sfx";
 
 std::string ReadHostFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string SelfExtractorBytes(const std::string& stub_path, const std::string& archive) {
+  std::string stub = ReadHostFile(stub_path);
+  const size_t digits = stub.find(kStringOneSlotMarker) + kStringOneSlotMarker.size();
+  stub.replace(digits, kStringOneDigits, NineDigits(static_cast<int32_t>(stub.size())));
+  return stub + archive;
 }
 
 Sandbox::Sandbox() {

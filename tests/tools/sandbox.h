@@ -39,5 +39,10 @@ class Sandbox {
 
 std::string ReadHostFile(const fs::path& path);
 
+// The stub at `stub_path` with its string-1 slot pointing behind itself, then
+// `archive`: a self-extractor as the building tool makes one.
+std::string SelfExtractorBytes(const std::string& stub_path, const std::string& archive);
+
 extern const std::string kToolPath;
 extern const std::string kListingStubPath;
+extern const std::string kStubPath;  // the real vorpa-sfx
