@@ -145,7 +145,7 @@ TEST_F(ExtractCli, FailuresAndWrongUsage) {
       {"extract damaged.exe -d out", 1, "vorpa-build: Error: The archive is damaged. BAD.TXT\n"},
       {"extract noslot.exe", 1, "noslot.exe: no string-1 slot"},
       {"extract notarchive.exe -d out", 1, "vorpa-build: Error: This is not a valid archive file\n"},
-      {"extract dirfail.exe -d out", 1, "vorpa-build: Error: Error writing file. T:\\FILE\\A.TXT\n"},
+      {"extract dirfail.exe -d out", 1, "vorpa-build: Error: Error writing file. out/FILE/A.TXT\n"},
       {"extract missing.exe", 1, "cannot open missing.exe"},
       {"extract", 2, "extract: missing operands (see vorpa-build extract --help)"},
       {"extract a.exe --overwrite --skip-existing", 2, "--overwrite and --skip-existing exclude each other"},
@@ -166,7 +166,7 @@ TEST_F(ExtractCli, AFileSizeLimitFailsTheWriteInsteadOfEndingTheTool) {
   WriteFile("big.exe", SelfExtractor(EncodedArchive({{"FIRST.TXT", "first"}, {"BIG.BIN", big}})));
   const std::string limit = "ulimit -f 40";  // 20 KiB in 512-byte blocks
   EXPECT_EQ(Run("extract big.exe -d out", limit), 1) << Stderr();
-  EXPECT_NE(Stderr().find("vorpa-build: Error: Error writing file. T:\\BIG.BIN\n"), std::string::npos) << Stderr();
+  EXPECT_NE(Stderr().find("vorpa-build: Error: Error writing file. out/BIG.BIN\n"), std::string::npos) << Stderr();
   EXPECT_EQ(ReadFile("out/FIRST.TXT"), "first");
   EXPECT_FALSE(fs::exists(Path("out/BIG.BIN")));
 
