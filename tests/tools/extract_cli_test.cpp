@@ -129,7 +129,8 @@ TEST_F(ExtractCli, ExistingFilesAreKeptUnlessOverwriteIsGiven) {
 }
 
 TEST_F(ExtractCli, FailuresAndWrongUsage) {
-  ArchivedFile damaged("BAD.TXT", "ten bytes!");
+  // Names reach the terminal in UTF-8, not as the archive's code page 1252 bytes.
+  ArchivedFile damaged("B\xC4" "D.TXT", "ten bytes!");
   damaged.stored_size = 12;
   WriteFile("damaged.exe", SelfExtractor(EncodedArchive({damaged})));
   WriteFile("noslot.exe", std::string(5000, 'x'));
@@ -141,7 +142,7 @@ TEST_F(ExtractCli, FailuresAndWrongUsage) {
     int code;
     const char* in_stderr;
   } cases[] = {
-      {"extract damaged.exe -d out", 1, "vorpa-build: Error: The archive is damaged. BAD.TXT\n"},
+      {"extract damaged.exe -d out", 1, "vorpa-build: Error: The archive is damaged. B\xC3\x84" "D.TXT\n"},
       {"extract noslot.exe", 1, "noslot.exe: no string-1 slot"},
       {"extract notarchive.exe -d out", 1, "vorpa-build: Error: This is not a valid archive file\n"},
       {"extract dirfail.exe -d out", 1, "extract: Exception: This is not a valid directory name"},
