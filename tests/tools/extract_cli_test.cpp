@@ -4,25 +4,17 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/dos/dos_attributes.h"
 #include "platform/dos/dos_datetime.h"
 #include "resources/string_table.h"
 #include "tests/extract/encoded_archive.h"
 #include "tests/support/self_extractor_file.h"
+#include "tests/tools/sandbox.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-const std::string kTool = std::string(VORPA_BUILD_DIR) + "/tools/vorpa-build";
 
 // A stub as the building tool leaves it: some code bytes with the string-1
 // slot somewhere inside, patched to the stub's size; the archive behind it.
@@ -36,38 +28,20 @@ std::string SelfExtractor(const std::string& archive) {
 
 class ExtractCli : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("vorpa_extract_cli_" + std::to_string(::getpid()) + "_" +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    for (const auto& entry : fs::recursive_directory_iterator(dir_))
-      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
-  }
+  void WriteFile(const std::string& relative, const std::string& bytes) const { box_.Write(relative, bytes); }
+  std::string ReadFile(const std::string& relative) const { return box_.Read(relative); }
+  fs::path Path(const std::string& relative) const { return box_.Path(relative); }
 
-  void WriteFile(const std::string& relative, const std::string& bytes) const {
-    fs::create_directories((dir_ / relative).parent_path());
-    std::ofstream(dir_ / relative, std::ios::binary) << bytes;
-  }
-  std::string ReadFile(const std::string& relative) const {
-    std::ifstream in(dir_ / relative, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  fs::path Path(const std::string& relative) const { return dir_ / relative; }
-
-  // Runs the tool with `arguments` in the test's directory, without a terminal.
+  // Runs the tool with `arguments` (shell words) in the sandbox, without a terminal.
   int Run(const std::string& arguments) {
-    const std::string command = "cd '" + dir_.string() + "' && timeout 60 '" + kTool + "' " + arguments +
-                                " </dev/null >stdout.txt 2>stderr.txt";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    last_ = box_.Shell("$T " + arguments);
+    return last_.code;
   }
-  std::string Stderr() const { return ReadFile("stderr.txt"); }
+  const std::string& Stderr() const { return last_.err; }
 
-  fs::path dir_;
+ private:
+  Sandbox box_;
+  RunResult last_;
 };
 
 TEST_F(ExtractCli, RoundTripOfATreeWithDatesAndAttributes) {
