@@ -9,6 +9,12 @@
 SFX_EXTRACT_AT="420 157"
 SFX_CANCEL_AT="420 187"
 SFX_CREATE_DIR_AT="420 342"
+# The system-menu box at the left of the caption, and in the system menu that
+# opens under it: a point of the first item (Restore) and of Close, both left
+# of the item's text.
+SFX_SYSTEM_MENU_BOX_AT="165 125"
+SFX_MENU_FIRST_ITEM_AT="160 146"
+SFX_MENU_CLOSE_AT="160 254"
 
 # Waits until the host window's title, which follows the active window of the
 # program, is $1; sets SFX_WINDOW.
@@ -32,4 +38,29 @@ sfx_keys() {
 # Saves the host window as $1.
 sfx_shot() {
   import -window "$SFX_WINDOW" "$1" 2>/dev/null || xwd -id "$SFX_WINDOW" | /usr/bin/convert xwd:- "$1"
+}
+
+# Prints the colour at "X Y" of the program's screen as six hex digits, taken
+# from the root window (a capture of the window itself can come back black).
+sfx_pixel() {
+  local geometry left top
+  geometry=$(xdotool getwindowgeometry --shell "$SFX_WINDOW")
+  left=$(echo "$geometry" | sed -n 's/^X=//p')
+  top=$(echo "$geometry" | sed -n 's/^Y=//p')
+  # shellcheck disable=SC2086
+  set -- $1
+  import -window root -crop "1x1+$((left + $1))+$((top + $2))" -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr 'A-F' 'a-f'
+}
+
+# Waits until the pixel at "X Y" has the colour $2 (six hex digits).
+sfx_wait_pixel() {
+  local seen=""
+  for _ in $(seq 50); do
+    seen=$(sfx_pixel "$1")
+    [ "$seen" = "$2" ] && return 0
+    sleep 0.1
+  done
+  echo "pixel $1 is '$seen', not $2" >&2
+  return 1
 }
