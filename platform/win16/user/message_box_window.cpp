@@ -10,6 +10,7 @@
 #include "platform/win16/gdi.h"
 #include "platform/win16/kernel/message_box_buttons.h"
 #include "platform/win16/user.h"
+#include "platform/win16/user/creation_state.h"
 #include "platform/win16/user/message_box_button.h"
 #include "platform/win16/user/message_box_icons.h"
 #include "platform/win16/user/message_box_text.h"
@@ -116,11 +117,9 @@ void Paint(HWND hwnd, const BoxState& s) {
 }
 
 LRESULT BoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE)
-    Boxes()[hwnd] = static_cast<BoxState*>(reinterpret_cast<CREATESTRUCT*>(lp)->lpCreateParams);
-  auto it = Boxes().find(hwnd);
-  if (it == Boxes().end()) return DefWindowProc(hwnd, msg, wp, lp);
-  BoxState& s = *it->second;
+  BoxState* state = StateForMessage(Boxes(), hwnd, msg, lp);
+  if (!state) return DefWindowProc(hwnd, msg, wp, lp);
+  BoxState& s = *state;
   switch (msg) {
     case WM_PAINT: Paint(hwnd, s); return 0;
     case WM_KEYDOWN: OnKey(s, wp); return 0;
@@ -131,7 +130,6 @@ LRESULT BoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_COMMAND: Finish(s, LOWORD(wp)); return 0;
     case WM_CLOSE: Dismiss(s); return 0;
-    case WM_NCDESTROY: Boxes().erase(hwnd); return 0;
     default: return DefWindowProc(hwnd, msg, wp, lp);
   }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/win16/gdi.h"
 #include "platform/win16/user.h"
+#include "platform/win16/user/creation_state.h"
 #include "platform/win16/user/scoped_gdi.h"
 
 namespace {
@@ -54,14 +55,11 @@ void Paint(HWND hwnd, const ShownMenu& menu) {
 }
 
 LRESULT MenuProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE)
-    Shown()[hwnd] = static_cast<ShownMenu*>(reinterpret_cast<CREATESTRUCT*>(lp)->lpCreateParams);
-  auto it = Shown().find(hwnd);
-  if (it == Shown().end()) return DefWindowProc(hwnd, msg, wp, lp);
+  ShownMenu* menu = StateForMessage(Shown(), hwnd, msg, lp);
+  if (!menu) return DefWindowProc(hwnd, msg, wp, lp);
   switch (msg) {
-    case WM_PAINT: Paint(hwnd, *it->second); return 0;
+    case WM_PAINT: Paint(hwnd, *menu); return 0;
     case WM_ERASEBKGND: return 1;  // every pixel belongs to an item
-    case WM_NCDESTROY: Shown().erase(it); return 0;
     default: return DefWindowProc(hwnd, msg, wp, lp);
   }
 }
