@@ -17,6 +17,9 @@
 #                    box, the dialog stays and is left by its Cancel button
 #       file-size-limit  the stub under "ulimit -f 2": the write that passes 2 KiB fails
 #                    with the "Error" box instead of killing the program
+#       system-menu  Alt+Space opens the system menu and Escape closes it; then a click
+#                    on the system-menu box and on Close ends the program with exit
+#                    code 0, nothing extracted
 set -euo pipefail
 build_tool=$1 stub=$2 mode=$3
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -32,7 +35,7 @@ head -c 3000 /dev/urandom > "$work/in/docs/deep/data.bin"
 "$build_tool" create --stub "$stub" "$work/s.exe" "$work/in/." >/dev/null
 
 case $mode in
-  fresh | colon-name | file-size-limit) ;;
+  fresh | colon-name | file-size-limit | system-menu) ;;
   enter-in-list) mkdir -p "$work/t/out" ;;
   file-exists | cancel)
     mkdir -p "$work/t/out"
@@ -60,6 +63,17 @@ env -u VORPA_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
     # the current folder to its child out, Enter opens it.
     sfx_keys Tab Down Return
     sfx_click "$SFX_EXTRACT_AT"
+    sfx_wait_exit "$pid" > "$2/status"
+    exit 0
+  fi
+  if [ "$3" = system-menu ]; then
+    sfx_keys alt+space                          # the system menu opens with the bar on its first item
+    sfx_wait_pixel "$SFX_MENU_FIRST_ITEM_AT" 0,0,128
+    sfx_keys Escape                             # and closes: the dialog shows there again
+    sfx_wait_pixel "$SFX_MENU_FIRST_ITEM_AT" 192,192,192
+    sfx_click "$SFX_SYSTEM_MENU_BOX_AT"         # the mouse opens it, white under Close
+    sfx_wait_pixel "$SFX_MENU_CLOSE_AT" 255,255,255
+    sfx_click "$SFX_MENU_CLOSE_AT"
     sfx_wait_exit "$pid" > "$2/status"
     exit 0
   fi
@@ -126,7 +140,7 @@ case $mode in
   cancel)
     [ "$(cat "$work/t/out/a.txt")" = "old contents" ] || { echo "a.txt was overwritten" >&2; exit 1; }
     [ "$(find "$work/t/out" -type f | wc -l)" = 1 ] || { echo "files were extracted:" >&2; find "$work/t/out" >&2; exit 1; } ;;
-  not-a-number)
+  not-a-number | system-menu)
     [ -z "$(ls -A "$work/t")" ] || { echo "something was extracted:" >&2; ls -R "$work/t" >&2; exit 1; } ;;
 esac
 echo "sfx e2e $mode: ok"
