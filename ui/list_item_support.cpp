@@ -24,7 +24,7 @@ ShortString WithoutPictureNumber(const ShortString& item) {
 }
 
 void DrawItemPicture(HDC hdc, char picture_digit, int x, const RECT& item, int width, int height) {
-  GdiObject bitmap(LoadBitmap(GetProgramInstance(), MAKEINTRESOURCE(static_cast<WORD>(picture_digit - '0'))));
+  OwnedGdiObject bitmap(LoadBitmap(GetProgramInstance(), MAKEINTRESOURCE(static_cast<WORD>(picture_digit - '0'))));
   if (!bitmap.get()) return;
   MemoryDC memory(hdc);
   Selection selected(memory.get(), bitmap.get());

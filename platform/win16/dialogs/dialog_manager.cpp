@@ -46,7 +46,7 @@ RECT DialogWindowRect(const DialogTemplate& t, HWND owner, DialogBaseUnits base)
 }
 
 bool CreateControls(HWND hdlg, const DialogTemplate& t, HINSTANCE instance, DialogBaseUnits base) {
-  HFONT font = GetDialogFont();
+  HFONT font = win16::gdi::GetDialogFont();
   for (const DialogItemTemplate& item : t.items) {
     RECT r = DialogRectToPixels(RECT{item.x, item.y, item.x + item.cx, item.y + item.cy}, base);
     HWND control = CreateWindow(item.class_name, item.text, item.style, r.left, r.top,
@@ -73,7 +73,7 @@ HWND MakeDialog(HINSTANCE instance, const char* template_name, HWND owner, DLGPR
                            r.top, r.right - r.left, r.bottom - r.top, owner, 0, instance, nullptr);
   pending_proc = nullptr;
   if (!hdlg) return 0;
-  SendMessage(hdlg, WM_SETFONT, GetDialogFont(), 0);
+  SendMessage(hdlg, WM_SETFONT, win16::gdi::GetDialogFont(), 0);
   if (!CreateControls(hdlg, *t, instance, base)) {
     DestroyWindow(hdlg);
     return 0;

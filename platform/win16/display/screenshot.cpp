@@ -2,4 +2,4 @@
 
 #include "platform/win16/gdi/png_writer.h"
 
-bool SaveScreenshot(const char* path) { return WritePng(ScreenSurface(), path); }
+bool SaveScreenshot(const char* path) { return win16::gdi::WritePng(ScreenSurface(), path); }

@@ -5,6 +5,8 @@
 
 #include "platform/runtime/exceptions.h"
 
+namespace win16::gdi {
+
 namespace {
 
 constexpr uint16_t kRtFont = 0x8008;
@@ -134,3 +136,5 @@ std::vector<BitmapFont> ReadFonFile(std::span<const uint8_t> image) {
   if (fonts.empty()) Damaged("no font resources");
   return fonts;
 }
+
+}  // namespace win16::gdi

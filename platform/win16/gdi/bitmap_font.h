@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace win16::gdi {
+
 struct Glyph {
   int width = 0;
   std::vector<uint8_t> ink;  // width x height, row-major, 1 where the pixel is set
@@ -34,3 +36,5 @@ std::vector<BitmapFont> ReadFonFile(std::span<const uint8_t> image);
 
 // One FNT resource (versions 2.0 and 3.0).
 BitmapFont ReadFntResource(std::span<const uint8_t> fnt);
+
+}  // namespace win16::gdi

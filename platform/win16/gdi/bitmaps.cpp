@@ -4,6 +4,8 @@
 #include "platform/win16/gdi.h"
 #include "platform/win16/gdi/canvas.h"
 
+using namespace win16::gdi;
+
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
   if (!FindDc(hdc) || width < 0 || height < 0 || width > 0x7FFF || height > 0x7FFF) return 0;
   // A zero-sized request gets a 1 x 1 bitmap, as on Windows.

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace win16::gdi {
+
 namespace {
 
 uint32_t Le(std::span<const uint8_t> bytes, size_t at, size_t size) {
@@ -52,3 +54,5 @@ std::optional<Surface> DecodeBmpImage(std::span<const uint8_t> file) {
   }
   return surface;
 }
+
+}  // namespace win16::gdi

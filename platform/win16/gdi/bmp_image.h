@@ -10,6 +10,8 @@
 
 #include "platform/win16/gdi/device.h"
 
+namespace win16::gdi {
+
 // The 16 colours of the VGA palette in their usual order, as surface pixels.
 inline constexpr std::array<uint32_t, 16> kStandardPalette = {
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
@@ -18,3 +20,5 @@ inline constexpr std::array<uint32_t, 16> kStandardPalette = {
 // nullopt when the image is damaged or of a kind not decoded here (compressed,
 // or without a palette).
 std::optional<Surface> DecodeBmpImage(std::span<const uint8_t> file);
+
+}  // namespace win16::gdi

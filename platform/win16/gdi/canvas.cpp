@@ -4,6 +4,8 @@
 
 #include "platform/win16/gdi.h"
 
+namespace win16::gdi {
+
 namespace {
 
 RECT Shifted(RECT r, POINT by) {
@@ -98,3 +100,5 @@ void Canvas::Copy(int x, int y, const Surface& source, const RECT& from) {
   for (size_t i = 0; i < block.size(); ++i)
     Plot(dx + static_cast<int>(i % width), dy + static_cast<int>(i / width), block[i]);
 }
+
+}  // namespace win16::gdi

@@ -7,6 +7,8 @@
 
 #include "platform/win16/gdi/gdi_state.h"
 
+namespace win16::gdi {
+
 class Canvas {
  public:
   // nullopt for an unknown DC.
@@ -39,3 +41,5 @@ class Canvas {
   POINT origin_;
   std::vector<RECT> clip_;  // surface coordinates
 };
+
+}  // namespace win16::gdi

@@ -2,6 +2,8 @@
 #include "platform/win16/gdi.h"
 #include "platform/win16/gdi/gdi_state.h"
 
+using namespace win16::gdi;
+
 namespace {
 
 HGDIOBJ SelectBitmap(HDC hdc, DeviceContext& dc, HBITMAP handle) {
@@ -68,7 +70,7 @@ BOOL DeleteDC(HDC hdc) {
 
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ handle) {
   DeviceContext* dc = FindDc(hdc);
-  GdiObject* object = FindGdiObject(handle);
+  ObjectEntry* object = FindGdiObject(handle);
   if (!dc || !object) return 0;
   if (std::holds_alternative<BrushObject>(object->data)) return Exchange(dc->brush, handle);
   if (std::holds_alternative<PenObject>(object->data)) return Exchange(dc->pen, handle);

@@ -6,6 +6,8 @@
 #include "platform/win16/gdi.h"
 #include "platform/win16/gdi/text_line.h"
 
+using namespace win16::gdi;
+
 namespace {
 
 constexpr size_t kNone = std::string_view::npos;

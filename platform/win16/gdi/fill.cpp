@@ -2,6 +2,8 @@
 #include "platform/win16/gdi.h"
 #include "platform/win16/gdi/canvas.h"
 
+using namespace win16::gdi;
+
 namespace {
 
 // The solid colour of a brush, or nullopt for a hollow or unknown one.

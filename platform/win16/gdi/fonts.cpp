@@ -4,6 +4,7 @@
 #include "platform/win16/gdi/gdi_state.h"
 #include "resources/fonts/embedded_fonts.h"
 
+namespace win16::gdi {
 namespace {
 
 constexpr int kDialogPoints = 8;
@@ -34,6 +35,10 @@ HFONT GetDialogFont() {
   }();
   return handle;
 }
+
+}  // namespace win16::gdi
+
+using namespace win16::gdi;
 
 void GetDialogBaseUnits(int* cx, int* cy) {
   const BitmapFont& font = DialogBitmapFont();

@@ -4,12 +4,16 @@
 #include "platform/win16/gdi/bitmap_font.h"
 #include "platform/win16/types.h"
 
-// The dialog font's handle; like a stock object it is never counted or deleted.
-HFONT GetDialogFont();
-
 // Average character width (A-Z a-z, rounded) and height of the dialog font,
 // from which dialog units are computed.
 void GetDialogBaseUnits(int* cx, int* cy);
 
+namespace win16::gdi {
+
+// The dialog font's handle; like a stock object it is never counted or deleted.
+HFONT GetDialogFont();
+
 const BitmapFont& SystemBitmapFont();
 const BitmapFont& DialogBitmapFont();
+
+}  // namespace win16::gdi

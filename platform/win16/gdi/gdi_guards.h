@@ -4,23 +4,23 @@
 #include "platform/win16/gdi.h"
 
 // Any GDI object handle: deleted with the owner (0 is left alone).
-class GdiObject {
+class OwnedGdiObject {
  public:
-  explicit GdiObject(HGDIOBJ object) : object_(object) {}
-  ~GdiObject() {
+  explicit OwnedGdiObject(HGDIOBJ object) : object_(object) {}
+  ~OwnedGdiObject() {
     if (object_) DeleteObject(object_);
   }
-  GdiObject(const GdiObject&) = delete;
-  GdiObject& operator=(const GdiObject&) = delete;
+  OwnedGdiObject(const OwnedGdiObject&) = delete;
+  OwnedGdiObject& operator=(const OwnedGdiObject&) = delete;
   HGDIOBJ get() const { return object_; }
 
  private:
   HGDIOBJ object_;
 };
 
-class SolidBrush : public GdiObject {
+class SolidBrush : public OwnedGdiObject {
  public:
-  explicit SolidBrush(COLORREF color) : GdiObject(CreateSolidBrush(color)) {}
+  explicit SolidBrush(COLORREF color) : OwnedGdiObject(CreateSolidBrush(color)) {}
 };
 
 // A memory DC compatible with `like`.

@@ -7,18 +7,19 @@
 #include "platform/win16/gdi/fonts.h"
 #include "platform/win16/gdi/handle_table.h"
 
+namespace win16::gdi {
 namespace {
 
 struct Tables {
-  HandleTable<GdiObject> objects;
+  HandleTable<ObjectEntry> objects;
   HandleTable<DeviceContext> dcs;
   std::array<HGDIOBJ, DEFAULT_PALETTE + 1> stock{};
   HBITMAP default_bitmap = 0;
 };
 
-HGDIOBJ AddStock(Tables& t, GdiObject object) {
+HGDIOBJ AddStock(Tables& t, ObjectEntry object) {
   object.stock = true;
-  return t.objects.Add(std::make_unique<GdiObject>(std::move(object)));
+  return t.objects.Add(std::make_unique<ObjectEntry>(std::move(object)));
 }
 
 Tables& State() {
@@ -52,11 +53,11 @@ bool IsSelectedAnywhere(HGDIOBJ handle) {
 
 }  // namespace
 
-GdiObject* FindGdiObject(HGDIOBJ handle) { return State().objects.Find(handle); }
+ObjectEntry* FindGdiObject(HGDIOBJ handle) { return State().objects.Find(handle); }
 
 template <typename T>
 HGDIOBJ AddGdiObject(T data) {
-  return State().objects.Add(std::make_unique<GdiObject>(GdiObject{std::move(data)}));
+  return State().objects.Add(std::make_unique<ObjectEntry>(ObjectEntry{std::move(data)}));
 }
 template HGDIOBJ AddGdiObject(BrushObject);
 template HGDIOBJ AddGdiObject(PenObject);
@@ -83,6 +84,10 @@ const BitmapFont& FontOf(const DeviceContext& dc) {
   return font ? *font->font : SystemBitmapFont();
 }
 
+}  // namespace win16::gdi
+
+using namespace win16::gdi;
+
 HGDIOBJ GetStockObject(int index) {
   if (index < 0 || index >= static_cast<int>(State().stock.size())) return 0;
   return State().stock[index];
@@ -96,7 +101,7 @@ HPEN CreatePen(int style, int width, COLORREF color) {
 }
 
 BOOL DeleteObject(HGDIOBJ handle) {
-  GdiObject* object = FindGdiObject(handle);
+  ObjectEntry* object = FindGdiObject(handle);
   if (!object) return FALSE;
   if (object->stock) return TRUE;
   // A selected object stays alive: the DC would otherwise draw with a dangling handle.
@@ -108,7 +113,7 @@ BOOL DeleteObject(HGDIOBJ handle) {
 GdiObjectCounts GetGdiObjectCounts() {
   GdiObjectCounts counts;
   State().dcs.ForEach([&](const DeviceContext&) { ++counts.dcs; });
-  State().objects.ForEach([&](const GdiObject& object) {
+  State().objects.ForEach([&](const ObjectEntry& object) {
     if (object.stock) return;
     std::visit(
         [&](const auto& data) {

@@ -9,6 +9,8 @@
 #include "platform/win16/gdi/bitmap_font.h"
 #include "platform/win16/gdi/device.h"
 
+namespace win16::gdi {
+
 struct BrushObject {
   COLORREF color = 0;
   bool hollow = false;
@@ -29,7 +31,8 @@ struct FontObject {
   const BitmapFont* font = nullptr;
 };
 
-struct GdiObject {
+// The table entry behind an object handle.
+struct ObjectEntry {
   std::variant<BrushObject, PenObject, BitmapObject, RegionObject, FontObject> data;
   bool stock = false;  // never counted, never deleted
 };
@@ -49,10 +52,10 @@ struct DeviceContext {
   POINT position;               // current pen position
 };
 
-GdiObject* FindGdiObject(HGDIOBJ handle);
+ObjectEntry* FindGdiObject(HGDIOBJ handle);
 template <typename T>
 T* FindGdiObjectAs(HGDIOBJ handle) {
-  GdiObject* object = FindGdiObject(handle);
+  ObjectEntry* object = FindGdiObject(handle);
   return object ? std::get_if<T>(&object->data) : nullptr;
 }
 // Returns 0 when the table is full.
@@ -75,3 +78,5 @@ constexpr uint32_t PixelOf(COLORREF color) {
 constexpr COLORREF ColorOf(uint32_t pixel) {
   return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
+
+}  // namespace win16::gdi

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+namespace win16::gdi {
+
 template <typename T>
 class HandleTable {
  public:
@@ -44,3 +46,5 @@ class HandleTable {
   std::vector<std::unique_ptr<T>> slots_ = std::vector<std::unique_ptr<T>>(1);  // slot 0 unused
   size_t next_free_ = 1;
 };
+
+}  // namespace win16::gdi

@@ -6,6 +6,8 @@
 #include "platform/win16/gdi.h"
 #include "platform/win16/gdi/canvas.h"
 
+using namespace win16::gdi;
+
 namespace {
 
 // A pen of width w paints a w x w square centred on each point of the line.

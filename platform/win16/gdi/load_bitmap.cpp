@@ -4,6 +4,8 @@
 #include "platform/win16/gdi/gdi_state.h"
 #include "platform/win16/kernel/resource_registry.h"
 
+using namespace win16::gdi;
+
 HBITMAP LoadBitmap(HINSTANCE instance, const char* name) {
   std::optional<ResourceData> resource = FindResourceData(ResourceType::Bitmap, name);
   if (!resource) return 0;

@@ -7,6 +7,8 @@
 
 #include "platform/win16/gdi.h"
 
+namespace win16::gdi {
+
 bool WritePng(const Surface& surface, const RECT& area, const std::string& path) {
   RECT bounds{0, 0, surface.width, surface.height};
   RECT part;
@@ -38,3 +40,5 @@ bool WritePng(const Surface& surface, const RECT& area, const std::string& path)
 bool WritePng(const Surface& surface, const std::string& path) {
   return WritePng(surface, RECT{0, 0, surface.width, surface.height}, path);
 }
+
+}  // namespace win16::gdi

@@ -4,6 +4,8 @@
 #include "platform/win16/gdi.h"
 #include "platform/win16/gdi/canvas.h"
 
+using namespace win16::gdi;
+
 HRGN CreateRectRgn(int left, int top, int right, int bottom) {
   RECT rect{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
   return AddGdiObject(RegionObject{rect});

@@ -2,6 +2,8 @@
 #include "platform/win16/gdi.h"
 #include "platform/win16/gdi/text_line.h"
 
+using namespace win16::gdi;
+
 BOOL TextOut(HDC hdc, int x, int y, const char* text, int count) {
   std::optional<Canvas> canvas = Canvas::Of(hdc);
   if (!canvas) return FALSE;

@@ -4,6 +4,8 @@
 
 #include "platform/win16/gdi/fonts.h"
 
+namespace win16::gdi {
+
 std::string_view TextOf(const char* text, int count) {
   if (!text) return {};
   return std::string_view(text, count < 0 ? std::strlen(text) : static_cast<size_t>(count));
@@ -32,3 +34,5 @@ void PaintLine(Canvas& canvas, const DeviceContext& dc, int x, int y, std::strin
     x += glyph.width;
   }
 }
+
+}  // namespace win16::gdi

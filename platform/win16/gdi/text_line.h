@@ -5,6 +5,8 @@
 
 #include "platform/win16/gdi/canvas.h"
 
+namespace win16::gdi {
+
 // The text a call names: `count` characters, or up to the terminator when count is -1.
 std::string_view TextOf(const char* text, int count);
 
@@ -14,3 +16,5 @@ int LineWidth(const BitmapFont& font, std::string_view text);
 // character to underline (a mnemonic), or npos for none.
 void PaintLine(Canvas& canvas, const DeviceContext& dc, int x, int y, std::string_view text,
                size_t underlined = std::string_view::npos);
+
+}  // namespace win16::gdi

@@ -6,6 +6,8 @@
 #include "platform/win16/gdi/fonts.h"
 #include "tests/win16/dialogs/sample_dialog.h"
 
+using namespace win16::gdi;
+
 namespace {
 
 // Labels on a plain white window, in the dialog font.

@@ -8,6 +8,8 @@
 #include "platform/win16/gdi/fonts.h"
 #include "resources/fonts/embedded_fonts.h"
 
+using namespace win16::gdi;
+
 namespace {
 
 TEST(Fonts, SystemFaceIsTheSixteenPixelBoldFont) {

@@ -17,6 +17,8 @@
 #include "platform/win16/kernel/resource_registry.h"
 #include "tests/win16/gdi/gdi_fixture.h"
 
+using namespace win16::gdi;
+
 namespace {
 
 constexpr COLORREF kFace = RGB(192, 192, 192), kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255),

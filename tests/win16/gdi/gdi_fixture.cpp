@@ -5,6 +5,8 @@
 #include "platform/win16/gdi/bmp_image.h"
 #include "platform/win16/gdi/gdi_state.h"
 
+using namespace win16::gdi;
+
 MemoryDc::MemoryDc(int width, int height, COLORREF background)
     : width_(width), height_(height), dc_(CreateCompatibleDC(0)),
       bitmap_(CreateCompatibleBitmap(dc_, width, height)), original_(SelectObject(dc_, bitmap_)) {

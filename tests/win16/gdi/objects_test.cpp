@@ -8,6 +8,8 @@
 #include "platform/win16/gdi/fonts.h"
 #include "tests/win16/gdi/gdi_fixture.h"
 
+using namespace win16::gdi;
+
 namespace {
 
 // A routine in the style of the program's painting code: everything it takes

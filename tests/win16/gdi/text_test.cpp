@@ -8,6 +8,8 @@
 #include "platform/win16/gdi/fonts.h"
 #include "tests/win16/gdi/gdi_fixture.h"
 
+using namespace win16::gdi;
+
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0), kRed = RGB(255, 0, 0);
