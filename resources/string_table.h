@@ -5,10 +5,17 @@
 #include <cstddef>
 #include <string_view>
 
-// The slot is these bytes followed directly by the nine digits; they occur
-// exactly once in the stub.
-constexpr std::string_view kStringOneSlotMarker = "<<VORPA-SFX:STRING-1>>";
+constexpr size_t kStringOneMarkerSize = 22;
 constexpr size_t kStringOneDigits = 9;
+
+// The slot: the marker, the nine digits and a terminating zero. Its bytes are
+// spelled out in one place only (string_table.cpp), so that a binary carries
+// the marker exactly once however it is compiled: a second copy, such as an
+// unoptimised build leaves of every constant, would make the stub ambiguous.
+extern const char kStringOneSlot[kStringOneMarkerSize + kStringOneDigits + 1];
+
+// The marker, seen through the slot rather than copied from it.
+inline constexpr std::string_view kStringOneSlotMarker{kStringOneSlot, kStringOneMarkerSize};
 
 // Registers the table with the module's resources; called once at start-up.
 void InstallStringTable();

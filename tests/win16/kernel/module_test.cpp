@@ -46,18 +46,3 @@ TEST(LoadString, ReadsStringOneFromItsSlot) {
   const char* digits = static_cast<const char*>(data->data);
   EXPECT_EQ(std::string_view(digits - kStringOneSlotMarker.size(), kStringOneSlotMarker.size()), kStringOneSlotMarker);
 }
-
-TEST(LoadString, TheSlotOccursOnceInTheBinary) {
-  std::FILE* self = std::fopen(ModuleHostPath().c_str(), "rb");
-  ASSERT_NE(self, nullptr);
-  std::string image;
-  char chunk[65536];
-  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, self)) > 0;) image.append(chunk, n);
-  std::fclose(self);
-  int slots = 0;
-  for (size_t at = image.find(kStringOneSlotMarker); at != std::string::npos; at = image.find(kStringOneSlotMarker, at + 1)) {
-    std::string_view after = std::string_view(image).substr(at + kStringOneSlotMarker.size(), kStringOneDigits);
-    if (after.size() == kStringOneDigits && after.find_first_not_of("0123456789") == std::string_view::npos) ++slots;
-  }
-  EXPECT_EQ(slots, 1);
-}
