@@ -90,7 +90,7 @@ ModalStep OnMouse(Tracking& t, const MSG& msg) {
 }  // namespace
 
 MenuChoice RunPopupMenu(const PopupMenuRequest& request) {
-  Tracking t{request};
+  Tracking t{request, 0, {}, {}};
   if (request.items.empty()) return {};
   t.menu.items = &request.items;
   t.menu.layout = LayOutMenu(request.items);

@@ -57,7 +57,7 @@ ModalStep OnMouse(Moving& m, const MSG& msg) {
 
 void MoveWindowByUser(HWND hwnd) {
   if (!IsWindow(hwnd)) return;
-  Moving m{hwnd, {}};
+  Moving m{hwnd, {}, {0, 0}, false, {}};
   GetWindowRect(hwnd, &m.start);
   RunModalInput(hwnd, [&m](const MSG& msg) { return IsKeyMessage(msg.message) ? OnKey(m, msg) : OnMouse(m, msg); });
 }

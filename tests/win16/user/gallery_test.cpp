@@ -1,6 +1,7 @@
 // Screenshots of the window system's look, written under the build directory
 // (gallery/) for people to look at; each also checks a few telling pixels.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/win16/display/screenshot.h"
@@ -68,5 +69,43 @@ TEST_F(GalleryTest, EachMessageBoxKind) {
     });
     ShowMessageBoxWindow(owner, k.text, k.caption, k.style);
   }
+}
+
+// A box after some input: the picture is taken when the box waits again.
+TEST_F(GalleryTest, MessageBoxStates) {
+  using Keys = std::function<void(HeadlessDisplay&)>;
+  struct State {
+    const char* file;
+    UINT style;
+    Keys before;  // brings the box into the state
+    Keys after;   // answers it
+    int expected;
+  } states[] = {
+      {"message_box_tab_moves_the_default.png", MB_YESNOCANCEL | MB_ICONQUESTION,
+       [](HeadlessDisplay& d) { d.TypeKey(VK_TAB); }, [](HeadlessDisplay& d) { d.TypeKey(VK_RETURN); }, IDNO},
+      {"message_box_system_menu.png", MB_OKCANCEL | MB_ICONEXCLAMATION,
+       [](HeadlessDisplay& d) { d.TypeKeyWith(VK_MENU, VK_SPACE); },
+       [](HeadlessDisplay& d) {
+         d.TypeKey(VK_ESCAPE);
+         d.TypeKey(VK_ESCAPE);
+       },
+       IDCANCEL},
+  };
+  HWND owner = CreateFramedWindow("Vorpa Self Extractor", {120, 80, 520, 400});
+  RunMessagesUntilIdle();
+  for (const State& s : states) {
+    int idle = 0;
+    display->SetIdleHook([&](HeadlessDisplay& d) {
+      if (++idle == 1) return s.before(d);
+      if (idle == 2) {
+        EXPECT_TRUE(SaveScreenshot(GalleryPath(s.file).c_str())) << s.file;
+      }
+      s.after(d);
+    });
+    EXPECT_EQ(ShowMessageBoxWindow(owner, "C:\\OUT\\README.TXT exists. Overwrite?", "File Exists", s.style),
+              s.expected)
+        << s.file;
+  }
+  display->SetIdleHook(nullptr);
 }
 }  // namespace
