@@ -6,7 +6,7 @@
 #include "platform/win16/gdi.h"
 #include "platform/win16/kernel.h"
 #include "platform/win16/user.h"
-#include "platform/win16/user/message_box_window.h"
+#include "platform/win16/dialogs/message_box_dialog.h"
 #include "resources/install_resources.h"
 #include "ui/exports.h"
 #include "ui/main_dialog_commands.h"
@@ -109,7 +109,7 @@ int RunMainDialog() {
 int RunSelfExtractor() {
   ActiveDisplay();  // without a display the program says so and ends here
   InstallResources();
-  InstallMessageBoxWindow();
+  InstallMessageBoxDialog();
   RegisterProgramExports();
   ProgressReporter = Progress;
   return RunMainDialog();

@@ -51,6 +51,9 @@ int GetSystemMetrics(int index);
 COLORREF GetSysColor(int index);
 HCURSOR LoadCursor(HINSTANCE instance, const char* name);
 HCURSOR SetCursor(HCURSOR cursor);
+// The system icons (IDI_*, also named "#32513" and so on); the program has none of its own.
+HICON LoadIcon(HINSTANCE instance, const char* name);
+BOOL DrawIcon(HDC hdc, int x, int y, HICON icon);
 void MessageBeep(UINT type);
 
 // Painting.

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/win16/gdi/device.h"
-#include "platform/win16/user/message_box_window.h"
+#include "platform/win16/dialogs/message_box_dialog.h"
 #include "platform/win16/user/window_system.h"
 #include "tests/support/self_extractor_file.h"
 #include "tests/ui/main_dialog_fixture.h"
@@ -59,7 +59,7 @@ struct ModalCase {
 
 TEST_F(MainDialogFocusTest, AfterAModalWindowTheFocusIsBackOnTheControlThatHadIt) {
   SelfExtractorFile program(drives, "no archive at all");  // Extract ends in a message box
-  InstallMessageBoxWindow();
+  InstallMessageBoxDialog();
   auto cancel_create = [&] { Click(CentreOf(GetActiveWindow(), 4)); };
   const ModalCase cases[] = {
       {"Create Directory left by Cancel", kCreateDirButton, [] {},

@@ -10,7 +10,7 @@
 #include "platform/dos/dos_datetime.h"
 #include "platform/runtime/heap.h"
 #include "platform/win16/kernel/application_error.h"
-#include "platform/win16/user/message_box_window.h"
+#include "platform/win16/dialogs/message_box_dialog.h"
 #include "platform/win16/user/window_system.h"
 #include "tests/extract/encoded_archive.h"
 #include "tests/support/self_extractor_file.h"
@@ -161,7 +161,7 @@ TEST_F(ExtractCommandTest, AFileInTheWayOfADirectoryFailsTheEntryAndTheDialogSta
 TEST_F(ExtractCommandTest, AnExceptionOutOfTheRunEndsTheProgramThroughTheApplicationErrorBox) {
   // The heap gives out as the run begins: only the end of the program is left.
   SelfExtractorFile program(drives, EncodedArchive(files));
-  InstallMessageBoxWindow();
+  InstallMessageBoxDialog();
   WhenIdle([&] {
     SetHeapFailureCountdown(1);
     Click(CentreOf(hDlg, kExtractButton));

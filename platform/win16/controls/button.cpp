@@ -61,6 +61,16 @@ void DrawFocusAround(HDC hdc, RECT text, const RECT& client) {
   DrawFocusRect(hdc, &text);
 }
 
+// A push button's focus rectangle leaves three pixels beside its label and
+// one above and below, measured from the middle of the label's area.
+void DrawPushButtonFocus(HDC hdc, const RECT& text, const RECT& area) {
+  int w = text.right - text.left, h = text.bottom - text.top;
+  int left = (area.left + area.right) / 2 - w / 2, top = (area.top + area.bottom) / 2 - h / 2;
+  RECT focus{left - 3, top - 1, left + w + 3, top + h + 1};
+  IntersectRect(&focus, &focus, &area);
+  DrawFocusRect(hdc, &focus);
+}
+
 void PaintPushButton(HWND hwnd, const ButtonState& s, HDC hdc, const RECT& client) {
   ControlColors colors(hwnd, hdc, CTLCOLOR_BTN);
   FillRect(hdc, &client, colors.Brush());
@@ -82,7 +92,7 @@ void PaintPushButton(HWND hwnd, const ButtonState& s, HDC hdc, const RECT& clien
   SetBkMode(hdc, TRANSPARENT);
   SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
   RECT text = DrawLabel(hwnd, hdc, WindowTextOf(hwnd), area, DT_CENTER);
-  if (s.focused) DrawFocusAround(hdc, text, area);
+  if (s.focused) DrawPushButtonFocus(hdc, text, area);
 }
 
 void PaintCheckBox(HWND hwnd, const ButtonState& s, HDC hdc, const RECT& client) {

@@ -1,7 +1,9 @@
-// STATIC: text labels. Text wraps at word boundaries; '&' marks the mnemonic
-// (underlined) unless SS_NOPREFIX asks for it literally. A label shows whole
-// characters only: a word wider than the label (a long path) breaks where it
-// reaches the edge, and a line the label's height cannot hold is left out.
+// STATIC: text labels and icons. Text wraps at word boundaries; '&' marks the
+// mnemonic (underlined) unless SS_NOPREFIX asks for it literally. A label
+// shows whole characters only: a word wider than the label (a long path)
+// breaks where it reaches the edge, and a line the label's height cannot hold
+// is left out. An SS_ICON static shows the icon its text names at its top
+// left corner.
 #include <string>
 #include <string_view>
 
@@ -59,8 +61,12 @@ void Paint(HWND hwnd, HDC hdc) {
   GetClientRect(hwnd, &client);
   ControlColors colors(hwnd, hdc, CTLCOLOR_STATIC);
   FillRect(hdc, &client, colors.Brush());
-  if (!IsWindowEnabled(hwnd)) SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
   DWORD style = WindowStyle(hwnd);
+  if ((style & 0xF) == SS_ICON) {
+    DrawIcon(hdc, 0, 0, LoadIcon(0, WindowTextOf(hwnd).c_str()));
+    return;
+  }
+  if (!IsWindowEnabled(hwnd)) SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
   std::string text = BreakLongWords(hdc, WindowTextOf(hwnd), client.right, !(style & SS_NOPREFIX));
   RECT lines = client;
   int line_height = FontHeight(hdc);

@@ -3,6 +3,10 @@
 // dialog's window extra bytes, focus changes made by the dialog manager, the
 // tab order, and the per-dialog record of the dialog procedure and the modal
 // result.
+#include <vector>
+
+#include "platform/win16/dialogs/dialog_template.h"
+#include "platform/win16/dialogs/dialog_units.h"
 #include "platform/win16/user.h"
 
 // Offset in the window extra bytes (DLGWINDOWEXTRA) of the default button's id.
@@ -10,10 +14,21 @@ constexpr int kDefaultIdOffset = 0;
 
 struct DialogRecord {
   DLGPROC proc = nullptr;
+  DialogBaseUnits base;  // of the template's font
   bool ended = false;
   int result = 0;
-  HWND modal_owner = 0;  // DialogBox's owner, disabled while the dialog runs
+  std::vector<HWND> disabled;  // kept from input while the dialog runs modally
 };
+
+// A dialog from `dialog_template` (which must outlive it); its procedure gets
+// `param` with WM_INITDIALOG, and the template's WS_VISIBLE shows it after
+// that. 0 when it cannot be made.
+HWND MakeDialog(HINSTANCE instance, const DialogTemplate& dialog_template, HWND owner, DLGPROC proc, LPARAM param);
+// The modal loop of every modal dialog: shows `hdlg` and runs until
+// EndDialog, keeping the windows in `keep_from_input` that are enabled
+// disabled meanwhile; then destroys the dialog and answers EndDialog's result.
+// At WM_QUIT it ends with 0 and posts the quit again for the loop outside.
+int RunModalDialog(HWND hdlg, const std::vector<HWND>& keep_from_input);
 
 // nullptr for windows the dialog manager keeps no record for.
 DialogRecord* FindDialogRecord(HWND hdlg);

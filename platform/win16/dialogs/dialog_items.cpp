@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/win16/dialogs/dialog_units.h"
+#include "platform/win16/dialogs/dialog_internals.h"
 #include "platform/win16/user.h"
 
 HWND GetDlgItem(HWND hdlg, int id) {
@@ -66,4 +66,7 @@ UINT IsDlgButtonChecked(HWND hdlg, int id) {
   return static_cast<UINT>(SendDlgItemMessage(hdlg, id, BM_GETCHECK, 0, 0));
 }
 
-void MapDialogRect(HWND hdlg, RECT* rect) { *rect = DialogRectToPixels(*rect, DialogFontBaseUnits()); }
+void MapDialogRect(HWND hdlg, RECT* rect) {
+  const DialogRecord* record = FindDialogRecord(hdlg);
+  *rect = DialogRectToPixels(*rect, record ? record->base : DialogFontBaseUnits());
+}

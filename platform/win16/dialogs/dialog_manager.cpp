@@ -5,8 +5,6 @@
 
 #include "platform/win16/controls/control_classes.h"
 #include "platform/win16/dialogs/dialog_internals.h"
-#include "platform/win16/dialogs/dialog_template.h"
-#include "platform/win16/dialogs/dialog_units.h"
 #include "platform/win16/gdi.h"
 #include "platform/win16/gdi/fonts.h"
 #include "platform/win16/user/activation.h"
@@ -45,49 +43,27 @@ RECT DialogWindowRect(const DialogTemplate& t, HWND owner, DialogBaseUnits base)
               top + DialogUnitsToPixelsY(t.cy, base) + frame.bottom};
 }
 
+// A template without a font is drawn in the System font, the font every
+// window has until it is given another.
+DialogBaseUnits BaseUnitsOf(const DialogTemplate& t) {
+  if (t.font_name) return DialogFontBaseUnits();
+  DialogBaseUnits base;
+  win16::gdi::BaseUnitsOf(win16::gdi::SystemBitmapFont(), &base.cx, &base.cy);
+  return base;
+}
+
 bool CreateControls(HWND hdlg, const DialogTemplate& t, HINSTANCE instance, DialogBaseUnits base) {
-  HFONT font = win16::gdi::GetDialogFont();
   for (const DialogItemTemplate& item : t.items) {
     RECT r = DialogRectToPixels(RECT{item.x, item.y, item.x + item.cx, item.y + item.cy}, base);
     HWND control = CreateWindow(item.class_name, item.text, item.style, r.left, r.top,
                                 DialogUnitsToPixelsX(item.cx, base), DialogUnitsToPixelsY(item.cy, base), hdlg,
                                 item.id, instance, nullptr);
     if (!control) return false;
-    SendMessage(control, WM_SETFONT, font, 0);
+    if (t.font_name) SendMessage(control, WM_SETFONT, win16::gdi::GetDialogFont(), 0);
     if ((item.style & 0xF) == BS_DEFPUSHBUTTON && strcasecmp(item.class_name, "BUTTON") == 0)
       SetWindowWord(hdlg, kDefaultIdOffset, item.id);
   }
   return true;
-}
-
-HWND MakeDialog(HINSTANCE instance, const char* template_name, HWND owner, DLGPROC proc) {
-  const DialogTemplate* t = FindDialogTemplate(template_name);
-  if (!t) return 0;
-  RegisterControlClasses();
-  RegisterDialogClass();
-  DialogBaseUnits base = DialogFontBaseUnits();
-  RECT r = DialogWindowRect(*t, owner, base);
-  bool own_class = t->class_name == nullptr;
-  pending_proc = own_class ? proc : nullptr;
-  HWND hdlg = CreateWindow(own_class ? kDialogClass : t->class_name, t->caption, t->style & ~WS_VISIBLE, r.left,
-                           r.top, r.right - r.left, r.bottom - r.top, owner, 0, instance, nullptr);
-  pending_proc = nullptr;
-  if (!hdlg) return 0;
-  SendMessage(hdlg, WM_SETFONT, win16::gdi::GetDialogFont(), 0);
-  if (!CreateControls(hdlg, *t, instance, base)) {
-    DestroyWindow(hdlg);
-    return 0;
-  }
-  // A dialog procedure answers WM_INITDIALOG with nonzero to have the focus
-  // put on the first tab stop. A dialog of a registered class runs that
-  // class's procedure alone: it had WM_CREATE and gets no WM_INITDIALOG, and
-  // the first tab stop takes the focus when the dialog becomes active, unless
-  // the class's procedure has put it elsewhere by then.
-  HWND first = NextTabStop(hdlg, 0, false);
-  if (!own_class) RememberFocus(hdlg, first);
-  else if (SendMessage(hdlg, WM_INITDIALOG, first, 0) && first && IsWindow(hdlg)) SetDialogFocus(hdlg, first);
-  if (IsWindow(hdlg) && (t->style & WS_VISIBLE)) ShowWindow(hdlg, SW_SHOW);
-  return IsWindow(hdlg) ? hdlg : 0;
 }
 
 LRESULT DefaultDialogHandling(HWND hdlg, UINT msg, WPARAM wp, LPARAM lp) {
@@ -149,21 +125,43 @@ LRESULT DefDlgProc(HWND hdlg, UINT msg, WPARAM wp, LPARAM lp) {
   return DefaultDialogHandling(hdlg, msg, wp, lp);
 }
 
-HWND CreateDialog(HINSTANCE instance, const char* template_name, HWND owner, DLGPROC proc) {
-  return MakeDialog(instance, template_name, owner, proc);
+HWND MakeDialog(HINSTANCE instance, const DialogTemplate& t, HWND owner, DLGPROC proc, LPARAM param) {
+  RegisterControlClasses();
+  RegisterDialogClass();
+  DialogBaseUnits base = BaseUnitsOf(t);
+  RECT r = DialogWindowRect(t, owner, base);
+  bool own_class = t.class_name == nullptr;
+  pending_proc = own_class ? proc : nullptr;
+  HWND hdlg = CreateWindow(own_class ? kDialogClass : t.class_name, t.caption, t.style & ~WS_VISIBLE, r.left,
+                           r.top, r.right - r.left, r.bottom - r.top, owner, 0, instance, nullptr);
+  pending_proc = nullptr;
+  if (!hdlg) return 0;
+  if (own_class) DialogRecordOf(hdlg).base = base;  // other classes keep their own state
+  if (t.font_name) SendMessage(hdlg, WM_SETFONT, win16::gdi::GetDialogFont(), 0);
+  if (!CreateControls(hdlg, t, instance, base)) {
+    DestroyWindow(hdlg);
+    return 0;
+  }
+  // A dialog procedure answers WM_INITDIALOG with nonzero to have the focus
+  // put on the first tab stop. A dialog of a registered class runs that
+  // class's procedure alone: it had WM_CREATE and gets no WM_INITDIALOG, and
+  // the first tab stop takes the focus when the dialog becomes active, unless
+  // the class's procedure has put it elsewhere by then.
+  HWND first = NextTabStop(hdlg, 0, false);
+  if (!own_class) RememberFocus(hdlg, first);
+  else if (SendMessage(hdlg, WM_INITDIALOG, first, param) && first && IsWindow(hdlg)) SetDialogFocus(hdlg, first);
+  if (IsWindow(hdlg) && (t.style & WS_VISIBLE)) ShowWindow(hdlg, SW_SHOW);
+  return IsWindow(hdlg) ? hdlg : 0;
 }
 
-int DialogBox(HINSTANCE instance, const char* template_name, HWND owner, DLGPROC proc) {
-  HWND hdlg = MakeDialog(instance, template_name, owner, proc);
-  if (!hdlg) return -1;
+int RunModalDialog(HWND hdlg, const std::vector<HWND>& keep_from_input) {
   DialogRecord& record = DialogRecordOf(hdlg);
-  if (owner) {
-    EnableWindow(owner, FALSE);
-    record.modal_owner = owner;
-  }
+  for (HWND h : keep_from_input)
+    if (h && IsWindowEnabled(h)) record.disabled.push_back(h);
+  for (HWND h : record.disabled) EnableWindow(h, FALSE);
   if (!record.ended) ShowWindow(hdlg, SW_SHOW);
   MSG msg;
-  while (!DialogRecordOf(hdlg).ended) {
+  while (IsWindow(hdlg) && !DialogRecordOf(hdlg).ended) {
     if (!GetMessage(&msg, 0, 0, 0)) {
       PostQuitMessage(static_cast<int>(msg.wParam));  // the outer loop must see it too
       break;
@@ -173,18 +171,33 @@ int DialogBox(HINSTANCE instance, const char* template_name, HWND owner, DLGPROC
       DispatchMessage(&msg);
     }
   }
-  int result = DialogRecordOf(hdlg).result;
-  if (owner) EnableWindow(owner, TRUE);
+  DialogRecord& last = DialogRecordOf(hdlg);
+  int result = last.ended ? last.result : 0;
+  for (HWND h : last.disabled) EnableWindow(h, TRUE);
   DestroyWindow(hdlg);
   DropDialogRecord(hdlg);
   return result;
+}
+
+HWND CreateDialog(HINSTANCE instance, const char* template_name, HWND owner, DLGPROC proc) {
+  const DialogTemplate* t = FindDialogTemplate(template_name);
+  return t ? MakeDialog(instance, *t, owner, proc, 0) : 0;
+}
+
+int DialogBox(HINSTANCE instance, const char* template_name, HWND owner, DLGPROC proc) {
+  const DialogTemplate* t = FindDialogTemplate(template_name);
+  HWND hdlg = t ? MakeDialog(instance, *t, owner, proc, 0) : 0;
+  if (!hdlg) return -1;
+  return RunModalDialog(hdlg, {owner});
 }
 
 void EndDialog(HWND hdlg, int result) {
   DialogRecord& record = DialogRecordOf(hdlg);
   record.ended = true;
   record.result = result;
-  // The owner comes back before the dialog goes, so that it is activated next.
-  if (record.modal_owner) EnableWindow(record.modal_owner, TRUE);
+  // The windows kept from input come back before the dialog goes, so that
+  // the owner is activated next.
+  for (HWND h : record.disabled) EnableWindow(h, TRUE);
+  record.disabled.clear();
   ShowWindow(hdlg, SW_HIDE);
 }

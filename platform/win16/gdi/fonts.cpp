@@ -36,14 +36,15 @@ HFONT GetDialogFont() {
   return handle;
 }
 
-}  // namespace win16::gdi
-
-using namespace win16::gdi;
-
-void GetDialogBaseUnits(int* cx, int* cy) {
-  const BitmapFont& font = DialogBitmapFont();
+void BaseUnitsOf(const BitmapFont& font, int* cx, int* cy) {
   int total = 0;
   for (char c = 'A'; c <= 'Z'; ++c) total += font.WidthOf(static_cast<uint8_t>(c)) + font.WidthOf(static_cast<uint8_t>(c - 'A' + 'a'));
   if (cx) *cx = (total + 26) / 52;
   if (cy) *cy = font.height;
 }
+
+}  // namespace win16::gdi
+
+using namespace win16::gdi;
+
+void GetDialogBaseUnits(int* cx, int* cy) { BaseUnitsOf(DialogBitmapFont(), cx, cy); }

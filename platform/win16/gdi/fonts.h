@@ -16,4 +16,8 @@ HFONT GetDialogFont();
 const BitmapFont& SystemBitmapFont();
 const BitmapFont& DialogBitmapFont();
 
+// Dialog base units of a font: its average character width (A-Z a-z, rounded)
+// and its height.
+void BaseUnitsOf(const BitmapFont& font, int* cx, int* cy);
+
 }  // namespace win16::gdi

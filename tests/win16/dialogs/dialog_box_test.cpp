@@ -1,6 +1,9 @@
 // DialogBox's modal loop, dialogs of a registered class, and the gallery
 // pictures of looks the other tests do not leave on screen.
+#include <functional>
+
 #include "platform/win16/dialogs/dialog_template.h"
+#include "platform/win16/dialogs/message_box_dialog.h"
 #include "tests/win16/dialogs/sample_dialog.h"
 
 namespace {
@@ -48,6 +51,28 @@ TEST_F(DialogBoxTest, ReturnsTheEndDialogValueWithTheOwnerDisabledMeanwhile) {
   EXPECT_EQ(GetWindow(g_owner, GW_HWNDNEXT), 0);
   EXPECT_EQ(DialogBox(0, "NoSuchTemplate", g_owner, EndingProc), -1);
   EXPECT_TRUE(IsWindowEnabled(g_owner));
+}
+
+// The modal loop gives back what it took: a window that was disabled already
+// stays so, for dialogs from templates and for message boxes alike.
+TEST_F(DialogBoxTest, AnOwnerDisabledBeforeStaysDisabledAfter) {
+  g_owner = MakeOwner();
+  const struct {
+    const char* name;
+    std::function<int()> run;
+    int expected;
+  } cases[] = {
+      {"DialogBox", [] { return DialogBox(0, "sampledialog", g_owner, EndingProc); }, 42},
+      {"message box", [] { return ShowMessageBoxDialog(g_owner, "Text", "Caption", MB_OK); }, IDOK},
+  };
+  for (const auto& c : cases) {
+    for (BOOL enabled_before : {TRUE, FALSE}) {
+      EnableWindow(g_owner, enabled_before);
+      display->TypeKey(VK_RETURN);
+      EXPECT_EQ(c.run(), c.expected) << c.name;
+      EXPECT_EQ(IsWindowEnabled(g_owner), enabled_before) << c.name;
+    }
+  }
 }
 
 BOOL OkOrCancelEndsProc(HWND hdlg, UINT msg, WPARAM wp, LPARAM lp) {

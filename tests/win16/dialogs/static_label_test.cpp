@@ -1,6 +1,8 @@
 // Labels (STATIC controls) show whole characters only: a word wider than the
 // label breaks where it reaches the edge, a line the label cannot hold whole
 // is left out, and a mnemonic's '&' takes no room.
+#include <set>
+
 #include "platform/win16/controls/control_classes.h"
 #include "platform/win16/gdi/device.h"
 #include "platform/win16/gdi/fonts.h"
@@ -101,6 +103,36 @@ TEST_F(LabelTest, AWordWiderThanTheLabelBreaksAtAWholeCharacterAndOnlyWholeLines
     EXPECT_EQ(InkIn(label, {0, lines_held * line, width, lines_held * line + line / 2}), 0) << "a line cut";
     DestroyWindow(label);
   }
+}
+
+// An icon label shows the system icon its text names, in the icon's own
+// colours; a name that is no system icon shows nothing but the background.
+TEST_F(LabelTest, AnIconLabelShowsTheSystemIconItsTextNames) {
+  const COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 128, 0), kYellow = RGB(255, 255, 0), kBlue = RGB(0, 0, 255);
+  const struct {
+    const char* text;
+    COLORREF colour;  // shown only by this icon; 0 for none
+  } cases[] = {
+      {"#32513", kRed}, {"#32514", kGreen}, {"#32515", kYellow}, {"#32516", kBlue}, {"#32512", 0}, {"HAND", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    HWND icon = Label(c.text, SS_ICON, {10, 10, 60, 60});
+    Pump();
+    std::set<COLORREF> shown;
+    for (int y = 0; y < 50; ++y)
+      for (int x = 0; x < 50; ++x) shown.insert(Pixel(icon, x, y));
+    for (COLORREF colour : {kRed, kGreen, kYellow, kBlue}) EXPECT_EQ(shown.count(colour), colour == c.colour);
+    EXPECT_EQ(shown.count(RGB(0, 0, 0)), c.colour ? 1u : 0u) << "the outline";
+    for (int x = 32; x < 50; ++x) EXPECT_EQ(Pixel(icon, x, 5), RGB(255, 255, 255)) << "32 pixels wide";
+    DestroyWindow(icon);
+  }
+  EXPECT_EQ(LoadIcon(0, IDI_QUESTION), LoadIcon(0, "#32514"));
+  EXPECT_NE(LoadIcon(0, IDI_HAND), 0);
+  EXPECT_EQ(LoadIcon(0, "#1"), 0);
+  HDC hdc = GetDC(dlg);
+  EXPECT_FALSE(DrawIcon(hdc, 0, 0, 0));
+  ReleaseDC(dlg, hdc);
 }
 
 }  // namespace

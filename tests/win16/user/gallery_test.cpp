@@ -6,7 +6,7 @@
 
 #include "platform/win16/display/screenshot.h"
 #include "platform/win16/gdi/device.h"
-#include "platform/win16/user/message_box_window.h"
+#include "platform/win16/dialogs/message_box_dialog.h"
 #include "tests/win16/user/user_fixture.h"
 
 namespace {
@@ -67,7 +67,7 @@ TEST_F(GalleryTest, EachMessageBoxKind) {
       EXPECT_EQ(ScreenPixel(r.left + 1, r.top + 40), GetSysColor(COLOR_ACTIVECAPTION)) << k.file;
       d.TypeKey(VK_RETURN);
     });
-    ShowMessageBoxWindow(owner, k.text, k.caption, k.style);
+    ShowMessageBoxDialog(owner, k.text, k.caption, k.style);
   }
 }
 
@@ -102,7 +102,7 @@ TEST_F(GalleryTest, MessageBoxStates) {
       }
       s.after(d);
     });
-    EXPECT_EQ(ShowMessageBoxWindow(owner, "C:\\OUT\\README.TXT exists. Overwrite?", "File Exists", s.style),
+    EXPECT_EQ(ShowMessageBoxDialog(owner, "C:\\OUT\\README.TXT exists. Overwrite?", "File Exists", s.style),
               s.expected)
         << s.file;
   }

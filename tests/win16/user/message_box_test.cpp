@@ -1,6 +1,6 @@
 // The message box window answered by injected keys and clicks.
 #include "platform/win16/gdi/device.h"
-#include "platform/win16/user/message_box_window.h"
+#include "platform/win16/dialogs/message_box_dialog.h"
 #include "tests/win16/user/user_fixture.h"
 
 namespace {
@@ -16,7 +16,7 @@ class MessageBoxTest : public UserTest {
       owner_enabled_while_shown = owner ? IsWindowEnabled(owner) != FALSE : true;
       answer(d);
     });
-    int result = ShowMessageBoxWindow(owner, "Overwrite the file?", "File Exists", style);
+    int result = ShowMessageBoxDialog(owner, "Overwrite the file?", "File Exists", style);
     display->SetIdleHook(nullptr);
     return result;
   }
@@ -24,11 +24,17 @@ class MessageBoxTest : public UserTest {
   bool owner_enabled_while_shown = true;
 };
 
+// A key, typed alone or with a modifier held.
+struct Key {
+  Key(WORD vk, WORD with = 0) : vk(vk), with(with) {}
+  WORD vk, with;
+};
+
 TEST_F(MessageBoxTest, KeysAnswerTheBox) {
   struct Case {
     const char* name;
     UINT style;
-    std::vector<WORD> keys;
+    std::vector<Key> keys;
     int expected;
   } cases[] = {
       {"Enter on the first button", MB_YESNOCANCEL, {VK_RETURN}, IDYES},
@@ -41,10 +47,18 @@ TEST_F(MessageBoxTest, KeysAnswerTheBox) {
       {"Mnemonic", MB_YESNOCANCEL, {'N'}, IDNO},
       {"Mnemonic Y", MB_YESNO | MB_ICONQUESTION, {'Y'}, IDYES},
       {"OK/Cancel", MB_OKCANCEL | MB_ICONEXCLAMATION, {VK_TAB, VK_RETURN}, IDCANCEL},
+      {"Shift+Tab goes back and wraps", MB_YESNOCANCEL, {{VK_TAB, VK_SHIFT}, VK_RETURN}, IDCANCEL},
+      {"Right moves the default", MB_YESNOCANCEL, {VK_RIGHT, VK_RETURN}, IDNO},
+      {"Down moves it too", MB_ABORTRETRYIGNORE, {VK_DOWN, VK_DOWN, VK_RETURN}, IDIGNORE},
+      {"Left wraps", MB_YESNOCANCEL, {VK_LEFT, VK_RETURN}, IDCANCEL},
+      {"Up wraps", MB_RETRYCANCEL | MB_DEFBUTTON2, {VK_UP, VK_UP, VK_RETURN}, IDCANCEL},
+      {"Space presses the default", MB_YESNO | MB_DEFBUTTON2, {VK_SPACE}, IDNO},
+      {"Alt and a mnemonic", MB_ABORTRETRYIGNORE, {{'R', VK_MENU}}, IDRETRY},
+      {"A mnemonic of no button does nothing", MB_YESNO, {'X', 'Y'}, IDYES},
   };
   for (const Case& c : cases) {
     int result = Run(0, c.style, [&](HeadlessDisplay& d) {
-      for (WORD k : c.keys) d.TypeKey(k);
+      for (const Key& k : c.keys) k.with ? d.TypeKeyWith(k.with, k.vk) : d.TypeKey(k.vk);
     });
     EXPECT_EQ(result, c.expected) << c.name;
     EXPECT_FALSE(IsWindow(box)) << c.name;
@@ -76,7 +90,7 @@ TEST_F(MessageBoxTest, ClickOnAButtonAnswersAndTheOwnerIsDisabledMeanwhile) {
   int result = Run(owner, MB_YESNOCANCEL | MB_ICONQUESTION, [&](HeadlessDisplay& d) {
     // A click on the owner only beeps; then the second button.
     d.Click({20, 100});
-    HWND no = GetWindow(GetWindow(box, GW_CHILD), GW_HWNDNEXT);
+    HWND no = GetDlgItem(box, IDNO);
     RECT r;
     GetWindowRect(no, &r);
     d.Click({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
@@ -103,7 +117,7 @@ TEST_F(MessageBoxTest, BoxIsCentredAndOtherWindowsStillPaint) {
       d.TypeKey(VK_RETURN);
     }
   });
-  EXPECT_EQ(ShowMessageBoxWindow(0, "Text", "Caption", MB_OK | MB_ICONINFORMATION), IDOK);
+  EXPECT_EQ(ShowMessageBoxDialog(0, "Text", "Caption", MB_OK | MB_ICONINFORMATION), IDOK);
   EXPECT_EQ(idle, 2);
   EXPECT_NEAR((box_rect.left + box_rect.right) / 2, 320, 1);
   EXPECT_NEAR((box_rect.top + box_rect.bottom) / 2, 240, 1);
@@ -186,7 +200,7 @@ TEST_F(MessageBoxTest, LongTextsWidenTheBoxUpToTheScreenAndBreakInsideWordsSoEve
     display->SetIdleHook([&](HeadlessDisplay& d) {
       HWND box = GetActiveWindow();
       GetWindowRect(box, &box_rect);
-      GetWindowRect(GetWindow(box, GW_CHILD), &button);
+      GetWindowRect(GetDlgItem(box, IDOK), &button);
       client = {0, 0, 0, 0};
       GetClientRect(box, &client);
       POINT origin = ClientPointOnScreen(box, 0, 0);
@@ -196,7 +210,7 @@ TEST_F(MessageBoxTest, LongTextsWidenTheBoxUpToTheScreenAndBreakInsideWordsSoEve
         for (int x = origin.x + text_from; x < origin.x + client.right; ++x) ink += ScreenPixel(x, y) == RGB(0, 0, 0);
       d.TypeKey(VK_RETURN);
     });
-    EXPECT_EQ(ShowMessageBoxWindow(0, c.text.c_str(), "Error", c.style), IDOK) << c.name;
+    EXPECT_EQ(ShowMessageBoxDialog(0, c.text.c_str(), "Error", c.style), IDOK) << c.name;
     EXPECT_GE(box_rect.left, 0) << c.name;
     EXPECT_LE(box_rect.right, 640) << c.name;
     EXPECT_EQ(box_rect.right - box_rect.left > 500, c.wider_than_readable) << c.name;

@@ -1,14 +1,20 @@
-#include "platform/win16/user/message_box_icons.h"
-
+// The system icons, 32 x 32, drawn with GDI calls. An icon's handle is its
+// IDI_* number.
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 
 #include "platform/win16/gdi.h"
+#include "platform/win16/user.h"
 #include "platform/win16/user/scoped_gdi.h"
 
 namespace {
-constexpr int kSize = kMessageBoxIconSize;
+constexpr int kSize = 32;  // SM_CXICON, SM_CYICON
+
+// IDI_HAND, IDI_QUESTION, IDI_EXCLAMATION and IDI_ASTERISK as numbers.
+constexpr HICON kHand = 32513, kQuestion = 32514, kExclamation = 32515, kAsterisk = 32516;
+
+uintptr_t NumberOf(const char* name) { return reinterpret_cast<uintptr_t>(name); }
 
 // Fills the shape row by row: `span(row, inset)` gives how far the shape's
 // edge lies inside the icon's box on that row, or -1 where the row is empty.
@@ -55,24 +61,30 @@ void DrawGlyph(HDC hdc, int x, int y, const char* glyph, COLORREF color, int dy)
 }
 }  // namespace
 
-void DrawMessageBoxIcon(HDC hdc, int x, int y, UINT icon) {
-  switch (icon & MB_ICONMASK) {
-    case MB_ICONSTOP:
+HICON LoadIcon(HINSTANCE, const char* name) {
+  if (!name) return 0;
+  uintptr_t id = IS_INTRESOURCE(name) ? NumberOf(name) : name[0] == '#' ? std::strtoul(name + 1, nullptr, 10) : 0;
+  return id >= kHand && id <= kAsterisk ? static_cast<HICON>(id) : 0;
+}
+
+BOOL DrawIcon(HDC hdc, int x, int y, HICON icon) {
+  switch (icon) {
+    case kHand:
       FillShape(hdc, x, y, Octagon, RGB(255, 0, 0));
       FillSolid(hdc, {x + 7, y + 13, x + kSize - 7, y + kSize - 13}, RGB(255, 255, 255));
-      break;
-    case MB_ICONQUESTION:
+      return TRUE;
+    case kQuestion:
       FillShape(hdc, x, y, Disc, RGB(0, 128, 0));
       DrawGlyph(hdc, x, y, "?", RGB(255, 255, 255), 0);
-      break;
-    case MB_ICONEXCLAMATION:
+      return TRUE;
+    case kExclamation:
       FillShape(hdc, x, y, Triangle, RGB(255, 255, 0));
       DrawGlyph(hdc, x, y, "!", RGB(0, 0, 0), 4);
-      break;
-    case MB_ICONINFORMATION:
+      return TRUE;
+    case kAsterisk:
       FillShape(hdc, x, y, Disc, RGB(255, 255, 255));
       DrawGlyph(hdc, x, y, "i", RGB(0, 0, 255), 0);
-      break;
-    default: break;
+      return TRUE;
+    default: return FALSE;
   }
 }

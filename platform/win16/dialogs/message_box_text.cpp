@@ -1,4 +1,4 @@
-#include "platform/win16/user/message_box_text.h"
+#include "platform/win16/dialogs/message_box_text.h"
 
 #include <algorithm>
 
