@@ -4,8 +4,10 @@
 // same files into the same file system. Prints the ratios after the lines.
 //   many_entries_bench [--entries=N,...] [benchmark flags]
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -89,96 +91,115 @@ ManyEntries& Fixture(int count) {
   return *fixture;
 }
 
-// Each iteration writes into a fresh directory; removing it is not timed.
+// Each run writes into a fresh directory; removing the last one is not timed.
 std::string FreshTarget(const ManyEntries& f, int iteration) {
   const std::string name = "OUT" + std::to_string(iteration);
   fs::remove_all(f.root() + "/" + name);
   return name;
 }
 
-void BM_TarExtract(benchmark::State& state) {
+double CpuSeconds() {
+  double total = 0;
+  for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+    rusage usage{};
+    getrusage(who, &usage);
+    for (const timeval& t : {usage.ru_utime, usage.ru_stime}) total += t.tv_sec + t.tv_usec / 1e6;
+  }
+  return total;
+}
+
+// Times `extract` into a fresh directory per iteration, by the wall clock and
+// by the processor time of this process and its children, so that a figure
+// taken on a busy machine can be told from one taken on an idle one.
+template <typename Extract>
+void TimeExtractions(benchmark::State& state, Extract extract) {
   ManyEntries& f = Fixture(static_cast<int>(state.range(0)));
+  double cpu = 0;
   int iteration = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    const std::string target = f.root() + "/" + FreshTarget(f, iteration++);
-    fs::create_directories(target);
-    const std::string command = "tar -xf '" + f.root() + "/files.tar' -C '" + target + "'";
-    state.ResumeTiming();
-    if (std::system(command.c_str()) != 0) {
-      state.SkipWithError("tar failed");
+    const std::string target = FreshTarget(f, iteration++);
+    const double cpu_before = CpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    const bool done = extract(f, target);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    cpu += CpuSeconds() - cpu_before;
+    if (!done) {
+      state.SkipWithError("extraction failed");
       break;
     }
   }
+  state.counters["cpu_s"] = benchmark::Counter(cpu / std::max<int64_t>(state.iterations(), 1));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void BM_TarExtract(benchmark::State& state) {
+  TimeExtractions(state, [](const ManyEntries& f, const std::string& target) {
+    fs::create_directories(f.root() + "/" + target);
+    const std::string command = "tar -xf '" + f.root() + "/files.tar' -C '" + f.root() + "/" + target + "'";
+    return std::system(command.c_str()) == 0;
+  });
+}
+
 void BM_SelfExtract(benchmark::State& state) {
-  ManyEntries& f = Fixture(static_cast<int>(state.range(0)));
   ProgressReporter = nullptr;
-  int iteration = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    const std::string target = "C:\\" + FreshTarget(f, iteration++);
-    state.ResumeTiming();
-    if (!SelfExtract(0, ShortString(target), true, false, true, true)) {
-      state.SkipWithError("run failed");
-      break;
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  TimeExtractions(state, [](const ManyEntries&, const std::string& target) {
+    return SelfExtract(0, ShortString("C:\\" + target), true, false, true, true);
+  });
 }
 
 // The run as the window shows it: the progress dialog on the headless display,
 // Progress after every block.
 void BM_SelfExtractWithProgressDialog(benchmark::State& state) {
-  ManyEntries& f = Fixture(static_cast<int>(state.range(0)));
   hbr = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
   hDlgProgress = CreateDialog(GetProgramInstance(), "QZProgressClass", 0, ProgressDialogProc);
   ShowWindow(hDlgProgress, SW_SHOW);
   ProgressReporter = Progress;
-  int iteration = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    const std::string target = "C:\\" + FreshTarget(f, iteration++);
-    state.ResumeTiming();
-    if (!SelfExtract(hDlgProgress, ShortString(target), true, false, true, true)) {
-      state.SkipWithError("run failed");
-      break;
-    }
-  }
+  TimeExtractions(state, [](const ManyEntries&, const std::string& target) {
+    return SelfExtract(hDlgProgress, ShortString("C:\\" + target), true, false, true, true);
+  });
   ProgressReporter = nullptr;
   DestroyWindow(hDlgProgress);
   DeleteObject(hbr);
   hbr = 0;
-  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Keeps each line's real time per iteration for the ratios.
+// Keeps, per benchmark and entry count, the fastest repetition's wall and
+// processor seconds, and prints them against tar's.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-        seconds_[run.run_name.function_name][run.run_name.args] = run.GetAdjustedRealTime() / 1e3;
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      Best& best = best_[run.run_name.function_name][std::stoi(run.run_name.args)];
+      const double wall = run.GetAdjustedRealTime() / 1e3;  // the unit is milliseconds
+      const auto cpu = run.counters.find("cpu_s");
+      best.wall = std::min(best.wall, wall);
+      if (cpu != run.counters.end()) best.cpu = std::min(best.cpu, static_cast<double>(cpu->second));
+    }
   }
   void PrintRatios() const {
-    auto tar = seconds_.find("TarExtract");
-    if (tar == seconds_.end()) return;
-    std::printf("\n%-34s %8s %10s %10s %8s\n", "", "entries", "seconds", "tar -x", "ratio");
-    for (const auto& [name, by_count] : seconds_) {
-      for (const auto& [count, seconds] : by_count) {
+    auto tar = best_.find("TarExtract");
+    if (tar == best_.end()) return;
+    std::printf("\nfastest of the repetitions, against tar -x of the same files\n");
+    std::printf("%-30s %8s %9s %9s %7s %9s %9s %7s\n", "", "entries", "wall s", "tar", "ratio", "cpu s", "tar",
+                "ratio");
+    for (const auto& [name, by_count] : best_) {
+      for (const auto& [count, best] : by_count) {
         auto base = tar->second.find(count);
         if (base == tar->second.end()) continue;
-        std::printf("%-34s %8s %10.3f %10.3f %8.2f\n", name.c_str(), count.c_str(), seconds, base->second,
-                    seconds / base->second);
+        std::printf("%-30s %8d %9.3f %9.3f %7.2f %9.3f %9.3f %7.2f\n", name.c_str(), count, best.wall,
+                    base->second.wall, best.wall / base->second.wall, best.cpu, base->second.cpu,
+                    best.cpu / base->second.cpu);
       }
     }
   }
 
  private:
-  std::map<std::string, std::map<std::string, double>> seconds_;
+  struct Best {
+    double wall = 1e300, cpu = 1e300;
+  };
+  std::map<std::string, std::map<int, Best>> best_;
 };
 
 void Register() {
@@ -186,7 +207,7 @@ void Register() {
                   benchmark::RegisterBenchmark("SelfExtract", BM_SelfExtract),
                   benchmark::RegisterBenchmark("SelfExtractWithProgressDialog", BM_SelfExtractWithProgressDialog)}) {
     for (int count : g_entry_counts) b->Arg(count);
-    b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+    b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "extract/progress_reporter.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_handles.h"
+#include "platform/dos/link_free_target.h"
 #include "platform/runtime/int_text.h"
 #include "platform/win16/kernel.h"
 #include "platform/win16/user.h"
@@ -89,6 +90,8 @@ bool SelfExtract(HWND hdlg, const ShortString& OutputDirectory, bool bUseDirecto
     FGrandTotal = 0;
     FTotalBytes = TotalCompressedSize();
     if (!run.OpenArchiveFile()) return false;
+    // No entry may reach outside the target through a link found below it.
+    LinkFreeTarget links(OutputDirectory.view());
     for (int32_t entry = 0; entry < StrGetCount() && !FCancel; ++entry)
       DecompressFileNumber(static_cast<int16_t>(entry), OutputDirectory, bUseDirectories, bOverwrite, bRestoreAttr,
                            bRestoreDate);

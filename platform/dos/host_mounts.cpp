@@ -117,11 +117,6 @@ void AddHostMountDrives(DriveTable& table) {
   std::ifstream in("/proc/self/mounts");
   std::stringstream text;
   text << in.rdbuf();
-  char letter = 'D';
-  for (Drive& drive : DrivesForMounts(ParseMounts(text.str()), DeviceIsRemovable)) {
-    while (letter <= 'Z' && table.Find(letter)) ++letter;
-    if (letter > 'Z') break;
-    drive.letter = letter++;
-    table.Add(std::move(drive));
-  }
+  for (Drive& drive : DrivesForMounts(ParseMounts(text.str()), DeviceIsRemovable))
+    if (!table.AddAtFreeLetter(std::move(drive))) break;
 }

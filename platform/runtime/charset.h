@@ -1,8 +1,9 @@
 #pragma once
 // The three character sets names travel in: the Windows (ANSI, code page
-// 1252) set the program works in, the OEM set (code page 437) DOS keeps names
-// in, and the host's UTF-8. A character the target set lacks becomes '_', so
-// that a converted name never gains a wildcard or a separator.
+// 1252) set the program works in, the OEM set DOS keeps names in (on this
+// machine code page 1252 too, so that no name loses a character on the way),
+// and the host's UTF-8. A character the target set lacks becomes '_', so that
+// a converted name never gains a wildcard or a separator.
 #include <string>
 #include <string_view>
 

@@ -65,7 +65,9 @@ TEST_F(DosFiles, RelativeNamesUseTheCurrentDirectoryAndDotDot) {
   EXPECT_TRUE(DosFileExists("\\..\\..\\A\\B\\F.TXT")) << "'..' stops at the root";
 }
 
-TEST_F(DosFiles, ExistenceTestSeesOnlyOrdinaryAndReadOnlyFiles) {
+// Every file counts, hidden and system ones too, so that a re-extraction asks
+// about them instead of failing on them; directories do not.
+TEST_F(DosFiles, ExistenceTestSeesEveryFileButNoDirectory) {
   drives_.WriteHostFile('C', "PLAIN.TXT", "");
   drives_.WriteHostFile('C', "RO.TXT", "");
   drives_.WriteHostFile('C', ".dotted", "");
@@ -78,8 +80,8 @@ TEST_F(DosFiles, ExistenceTestSeesOnlyOrdinaryAndReadOnlyFiles) {
   struct Case {
     const char* name;
     bool exists;
-  } cases[] = {{"C:\\PLAIN.TXT", true},   {"C:\\RO.TXT", true},  {"C:\\.DOTTED", false},
-               {"C:\\HIDDEN.TXT", false}, {"C:\\SYSTEM.TXT", false}, {"C:\\DIR", false},
+  } cases[] = {{"C:\\PLAIN.TXT", true},  {"C:\\RO.TXT", true},     {"C:\\.DOTTED", true},
+               {"C:\\HIDDEN.TXT", true}, {"C:\\SYSTEM.TXT", true}, {"C:\\DIR", false},
                {"C:\\MISSING.TXT", false}, {"Q:\\PLAIN.TXT", false}};
   for (const auto& c : cases) EXPECT_EQ(DosFileExists(c.name), c.exists) << c.name;
 }
