@@ -38,7 +38,7 @@ struct ReadAhead {
   }
   int32_t Take(char* out, int32_t count) {
     const auto n = static_cast<int32_t>(std::min<size_t>(static_cast<size_t>(count), bytes.size() - next));
-    std::memcpy(out, bytes.data() + next, static_cast<size_t>(n));
+    if (n > 0) std::memcpy(out, bytes.data() + next, static_cast<size_t>(n));
     next += static_cast<size_t>(n);
     return n;
   }
