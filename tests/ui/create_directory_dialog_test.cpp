@@ -58,6 +58,10 @@ TEST_F(CreateDirectoryTest, AnAcceptedNameBecomesCurDirWithEveryMissingLevelCrea
       {"C:\\WORK", "\\", "C:\\", 'C', {}},
       {"C:\\", "WORK", "C:\\WORK", 'C', {"WORK"}},
       {"C:\\WORK\\", "x", "C:\\WORK\\x", 'C', {"WORK/x"}},
+      // curDir names each directory once: no "." or ".." level stays in it.
+      {"C:\\WORK", "..\\up", "C:\\up", 'C', {"up"}},
+      {"C:\\WORK", ".\\a\\..\\b\\", "C:\\WORK\\b\\", 'C', {"WORK/b"}},
+      {"C:\\WORK", "\\..\\..\\top", "C:\\top", 'C', {"top"}},
   };
   for (const AcceptedCase& c : cases) {
     SCOPED_TRACE(std::string(c.cur_dir) + " + " + c.typed);
@@ -75,7 +79,7 @@ TEST_F(CreateDirectoryTest, AnAcceptedNameBecomesCurDirWithEveryMissingLevelCrea
 }
 
 TEST_F(CreateDirectoryTest, ARejectedNameShowsItsBoxAndTheDialogStaysAsItWas) {
-  for (const char* typed : {"q:\\x", "afile\\sub", "\\WORK\\afile"}) {
+  for (const char* typed : {"q:\\x", "afile\\sub", "\\WORK\\afile", "xyz:", "bad:name", "x:", "q:", "::", "1:"}) {
     SCOPED_TRACE(typed);
     ScriptedMessageBox these_boxes;
     curDir = "C:\\WORK";
@@ -107,6 +111,41 @@ TEST_F(CreateDirectoryTest, ARejectedNameShowsItsBoxAndTheDialogStaysAsItWas) {
   }
 }
 
+// The file services take 79 characters: a longer path is refused whole
+// instead of being made cut short.
+TEST_F(CreateDirectoryTest, APathOverTheLimitIsRefusedOneAtTheLimitIsMadeWhole) {
+  const std::string parent = "C:\\" + std::string(50, 'L');  // 53 characters
+  const struct {
+    std::string typed;
+    std::vector<std::string> boxes;
+    int result;
+  } cases[] = {
+      {std::string(26, 'n'), {"Path too long.\r\n" + parent + "\\" + std::string(26, 'n')}, 0},
+      {std::string(25, 'n'), {}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.size());
+    ScriptedMessageBox these_boxes;
+    curDir = parent;
+    WhenIdle([&] {
+      TypeText(c.typed);
+      Type(VK_RETURN);
+    });
+    if (c.result == 0) WhenIdle([&] { Click(CentreOf(Dialog(), 4)); });
+    EXPECT_EQ(Open(), c.result);
+    std::vector<std::string> texts;
+    for (const ShownMessageBox& box : these_boxes.shown()) texts.push_back(box.text);
+    EXPECT_EQ(texts, c.boxes);
+    EXPECT_EQ(curDir.str(), c.result ? parent + "\\" + c.typed : parent);
+    // Only the whole name is ever made, never a shortened one.
+    std::vector<std::string> made;
+    if (fs::exists(drives.HostPath('C', parent.substr(3))))
+      for (const auto& entry : fs::directory_iterator(drives.HostPath('C', parent.substr(3))))
+        made.push_back(entry.path().filename().string());
+    EXPECT_EQ(made, c.result ? std::vector<std::string>{c.typed} : std::vector<std::string>{});
+  }
+}
+
 TEST_F(CreateDirectoryTest, OpensCentredShowingCurDirLiterallyWithTheFocusInTheEntry) {
   curDir = "C:\\WORK\\R&D";
   WhenIdle([&] {
@@ -127,6 +166,43 @@ TEST_F(CreateDirectoryTest, OpensCentredShowingCurDirLiterallyWithTheFocusInTheE
   EXPECT_EQ(Open(), 0);
   EXPECT_EQ(curDir, "C:\\WORK\\R&D");
   EXPECT_FALSE(HostDirExists('C', "WORK/R&D"));
+}
+
+// The line is drawn in whole characters: a path too long for it breaks where
+// it reaches the edge, and what does not fit the label's height is left out.
+TEST_F(CreateDirectoryTest, ALongCurrentDirectoryShowsOnlyWholeCharacters) {
+  const char* cur_dirs[] = {
+      "C:\\WORK\\PROJECTS\\ALPHA\\BETA\\GAMMA\\DELTA\\EPSILON",
+      "C:\\A_VERY_LONG_NAME_WITHOUT_ANY_BREAK_AT_ALL_IN_IT_WWWWWWWWWWWWWW",
+      "C:\\WORK\\PROJECTS\\ALPHA\\BETA\\GAMMA\\DELTA\\EPSILON\\ZETA\\ETA\\THETA\\IOTA\\KAPPA\\MU",
+  };
+  for (const char* cur_dir : cur_dirs) {
+    SCOPED_TRACE(cur_dir);
+    curDir = cur_dir;
+    WhenIdle([&] {
+      HWND label = GetDlgItem(Dialog(), 1);
+      RECT r;
+      GetClientRect(label, &r);
+      HDC hdc = GetDC(label);
+      HGDIOBJ font = SelectObject(hdc, static_cast<HFONT>(SendMessage(label, WM_GETFONT, 0, 0)));
+      int line = HIWORD(GetTextExtent(hdc, "X", 1));
+      SelectObject(hdc, font);
+      auto ink_in = [&](RECT area) {
+        int found = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+          for (int x = area.left; x < area.right; ++x)
+            if (GetPixel(hdc, x, y) == RGB(0, 0, 0)) ++found;
+        return found;
+      };
+      EXPECT_GT(ink_in(RECT{0, line, r.right, 2 * line}), 0) << "the path shows on the second line";
+      EXPECT_EQ(ink_in(RECT{r.right - 1, 0, r.right, r.bottom}), 0) << "a character cut at the right edge";
+      EXPECT_EQ(ink_in(RECT{0, r.bottom / line * line, r.right, r.bottom}), 0) << "a line cut at the bottom";
+      ReleaseDC(label, hdc);
+      Screenshot("create_directory_long_path");
+      Click(CentreOf(Dialog(), 4));
+    });
+    EXPECT_EQ(Open(), 0);
+  }
 }
 
 TEST_F(CreateDirectoryTest, EmptyOkAndEscapeDoNothingTheCloseBoxEndsWithZero) {
