@@ -38,6 +38,8 @@ class LinksBelowTarget : public ExtractionTest {
 TEST_F(LinksBelowTarget, AnEntryThroughALinkFailsAndNothingOutsideChanges) {
   Link("../OUTSIDE", "OUT/LINK");
   Link("../OUTSIDE/SECRET.TXT", "OUT/SECRET.TXT");
+  drives_.MakeHostDir('C', "OUT/SUB");
+  Link("../../OUTSIDE", "OUT/SUB/DEEP");
   struct stat before {};
   stat(HostPath("OUTSIDE/SECRET.TXT").c_str(), &before);
   const struct {
@@ -47,6 +49,9 @@ TEST_F(LinksBelowTarget, AnEntryThroughALinkFailsAndNothingOutsideChanges) {
   } cases[] = {
       {"SECRET.TXT", false, "C:\\OUT\\SECRET.TXT"},
       {"SECRET.TXT", true, "C:\\OUT\\SECRET.TXT"},
+      {"LINK\\EVIL.TXT", false, "C:\\OUT\\LINK\\EVIL.TXT"},
+      {"LINK\\NEW\\EVIL.TXT", true, "C:\\OUT\\LINK\\NEW\\EVIL.TXT"},
+      {"SUB\\DEEP\\SECRET.TXT", true, "C:\\OUT\\SUB\\DEEP\\SECRET.TXT"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.entry) + (c.overwrite ? " with overwrite" : ""));
