@@ -59,31 +59,16 @@ const Drive* CoveringDrive(std::string_view host, const DriveTable& table, std::
   return best;
 }
 
-}  // namespace
-
-std::optional<HostEntry> FindHostEntry(int dir_fd, std::string_view oem_name) {
-  HostEntry found;
-  std::string direct = ConvertText(oem_name, Charset::Oem, Charset::Utf8);
-  if (HoldableDosName(direct) && fstatat(dir_fd, direct.c_str(), &found.status, AT_SYMLINK_NOFOLLOW) == 0) {
-    found.host_name = std::move(direct);
-    found.dos_name = oem_name;
-    return found;
-  }
-  const DirectoryIndex* index = IndexOfDirectory(dir_fd);
-  std::optional<std::string> host_name = index ? index->HostNameOf(oem_name) : std::nullopt;
-  if (!host_name || fstatat(dir_fd, host_name->c_str(), &found.status, AT_SYMLINK_NOFOLLOW) != 0)
-    return std::nullopt;
-  found.dos_name = index->DosNameOf(*host_name).value_or(std::string(oem_name));
-  found.host_name = std::move(*host_name);
-  return found;
-}
-
-namespace {
-
 void AddComponent(ResolvedPath& path, std::string host_name, const std::string* dos_name) {
   path.host = JoinHost(path.host, host_name);
   path.host_names.push_back(std::move(host_name));
   if (dos_name) path.dos_names.push_back(*dos_name);
+}
+
+// Components [next, end), reached as the host spells them.
+void AddSpeltComponents(ResolvedPath& path, size_t& next, size_t end) {
+  for (; next < end; ++next)
+    AddComponent(path, ConvertText(path.components[next], Charset::Oem, Charset::Utf8), &path.components[next]);
 }
 
 // The host spellings of components [first, end), joined by '/'; empty when
@@ -121,7 +106,7 @@ HostFd OpenFirstDirectories(ResolvedPath& path, const LinkFreeRoot* target, size
     auto below = SpeltPath(path.components, next, directories);
     if (below && !below->empty()) {
       if (HostFd dir = OpenWithoutLinks(target->dir.get(), *below); dir.valid()) {
-        for (; next < directories; ++next) AddComponent(path, ConvertText(path.components[next], Charset::Oem, Charset::Utf8), &path.components[next]);
+        AddSpeltComponents(path, next, directories);
         return dir;
       }
     }
@@ -130,7 +115,7 @@ HostFd OpenFirstDirectories(ResolvedPath& path, const LinkFreeRoot* target, size
   const size_t above = std::min(target ? target->depth : directories, directories);
   if (auto spelt = SpeltPath(path.components, 0, above)) {
     if (HostFd dir(open(JoinHost(path.drive->host_root, *spelt).c_str(), OpenDirectoryFlags(true))); dir.valid()) {
-      for (; next < above; ++next) AddComponent(path, ConvertText(path.components[next], Charset::Oem, Charset::Utf8), &path.components[next]);
+      AddSpeltComponents(path, next, above);
       return dir;
     }
   }
@@ -138,8 +123,9 @@ HostFd OpenFirstDirectories(ResolvedPath& path, const LinkFreeRoot* target, size
 }
 
 // The subdirectory DOS means by `oem_name`, opened; invalid when there is
-// none or it may not be entered. `found` tells the entry when there is one;
-// `through_link` is set when it is a link that may not be followed.
+// none or it may not be entered. `found` gives the entry's names when there
+// is one (its status only where it had to be looked up); `through_link` is set
+// when it is a link that may not be followed.
 HostFd EnterDirectory(int dir_fd, std::string_view oem_name, bool link_free, std::optional<HostEntry>& found,
                       bool& through_link) {
   std::string direct = ConvertText(oem_name, Charset::Oem, Charset::Utf8);
@@ -160,6 +146,23 @@ HostFd EnterDirectory(int dir_fd, std::string_view oem_name, bool link_free, std
 }
 
 }  // namespace
+
+std::optional<HostEntry> FindHostEntry(int dir_fd, std::string_view oem_name) {
+  HostEntry found;
+  std::string direct = ConvertText(oem_name, Charset::Oem, Charset::Utf8);
+  if (HoldableDosName(direct) && fstatat(dir_fd, direct.c_str(), &found.status, AT_SYMLINK_NOFOLLOW) == 0) {
+    found.host_name = std::move(direct);
+    found.dos_name = oem_name;
+    return found;
+  }
+  const DirectoryIndex* index = IndexOfDirectory(dir_fd);
+  std::optional<std::string> host_name = index ? index->HostNameOf(oem_name) : std::nullopt;
+  if (!host_name || fstatat(dir_fd, host_name->c_str(), &found.status, AT_SYMLINK_NOFOLLOW) != 0)
+    return std::nullopt;
+  found.dos_name = index->DosNameOf(*host_name).value_or(std::string(oem_name));
+  found.host_name = std::move(*host_name);
+  return found;
+}
 
 std::string HandOverPath(std::string_view ansi) {
   return ConvertText(ansi.substr(0, kDosPathLimit), Charset::Ansi, Charset::Oem);
