@@ -43,7 +43,8 @@ std::map<DirectoryKey, CachedIndex>& Cache() {
 
 bool StatDirectory(int dir_fd, DirectoryKey& key, DirectoryStamp& stamp) {
   struct stat st;
-  if (fstat(dir_fd, &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  // "." rather than the descriptor itself: kernels before 3.6 refuse fstat on O_PATH descriptors.
+  if (fstatat(dir_fd, ".", &st, 0) != 0 || !S_ISDIR(st.st_mode)) return false;
   key = {st.st_dev, st.st_ino};
   stamp = {st.st_mtim, st.st_ctim, st.st_size, st.st_nlink};
   return true;
