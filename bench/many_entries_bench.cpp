@@ -37,7 +37,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The figures: 16,376 is the most entries an archive may hold.
+// A small archive and the largest one: 16,376 is the most entries an archive may hold.
 std::vector<int> g_entry_counts = {2000, 16376};
 
 std::string FileName(int i) {
