@@ -41,7 +41,7 @@ class StreamEncoder {
     EncodeTail();
     writer_.Finish();
     HandOn();
-    return {finder_.BytesRead(), bytes_out_};
+    return {finder_.BytesRead(), bytes_out_, writer_.Symbols()};
   }
 
  private:
@@ -147,7 +147,7 @@ class StreamEncoder {
 
 }  // namespace
 
-EncodeTotals Encode(const ByteReader& read, const ByteWriter& write) {
+EncodeTotals Encode(const ByteReader& read, const ByteWriter& write, Parse parse) {
   return StreamEncoder(read, write).Run();
 }
 

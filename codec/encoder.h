@@ -19,9 +19,13 @@ using ByteWriter = std::function<void(const uint8_t* src, size_t count)>;
 struct EncodeTotals {
   uint64_t bytes_in = 0;
   uint64_t bytes_out = 0;
+  uint64_t symbols = 0;  // literals and matches written
 };
 
-EncodeTotals Encode(const ByteReader& read, const ByteWriter& write);
+// How the input is cut into literals and matches.
+enum class Parse { kDefault, kBest };
+
+EncodeTotals Encode(const ByteReader& read, const ByteWriter& write, Parse parse = Parse::kDefault);
 std::vector<uint8_t> EncodeBytes(std::span<const uint8_t> data);
 
 }  // namespace codec

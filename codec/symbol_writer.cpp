@@ -4,7 +4,7 @@
 
 namespace codec {
 
-SymbolWriter::SymbolWriter() : state_{} { StartHuff(Tree()); }
+SymbolWriter::SymbolWriter() : state_{} { StartHuff(state_.tree); }
 
 void SymbolWriter::PutBits(uint64_t bits, int count) {
   state_.pending = (state_.pending << count) | bits;
@@ -18,7 +18,7 @@ void SymbolWriter::PutBits(uint64_t bits, int count) {
 
 void SymbolWriter::PutSymbol(int symbol) {
   // The code is the path from the root to the leaf; collect it leaf first.
-  const CodeTree tree = Tree();
+  CodeTree& tree = state_.tree;
   uint64_t code = 0;
   int length = 0;
   for (int node = tree.prnt[symbol + T]; node != R; node = tree.prnt[node]) {
@@ -28,6 +28,7 @@ void SymbolWriter::PutSymbol(int symbol) {
   }
   PutBits(code, length);
   Update(tree, symbol);
+  ++state_.symbols;
 }
 
 void SymbolWriter::PutLiteral(uint8_t byte) { PutSymbol(byte); }
@@ -46,8 +47,8 @@ void SymbolWriter::Finish() {
 }
 
 bool SymbolWriter::EndIsAmbiguous() const {
-  const int second_child_of_root = state_.son[R] + 1;
-  return state_.pending_bits == 0 && state_.son[second_child_of_root] >= T;
+  const int second_child_of_root = state_.tree.son[R] + 1;
+  return state_.pending_bits == 0 && state_.tree.son[second_child_of_root] >= T;
 }
 
 SymbolWriter::Mark SymbolWriter::Save() const { return {state_, bytes_.size()}; }

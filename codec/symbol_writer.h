@@ -27,6 +27,7 @@ class SymbolWriter {
   bool EndIsAmbiguous() const;
 
   std::vector<uint8_t>& bytes() { return bytes_; }
+  uint64_t Symbols() const { return state_.symbols; }
 
   // Everything needed to take back the symbols written after Save(), provided
   // no bytes were taken from bytes() in between.
@@ -36,14 +37,12 @@ class SymbolWriter {
 
  private:
   struct State {
-    std::array<uint16_t, kFreqEntries> freq;
-    std::array<int16_t, T> son;
-    std::array<int16_t, T + N_CHAR> prnt;
+    CodeTree tree;
     uint64_t pending;  // bits not yet making a whole byte, right-aligned
     int pending_bits;
+    uint64_t symbols;
   };
 
-  CodeTree Tree() { return {state_.freq.data(), state_.son.data(), state_.prnt.data()}; }
   void PutSymbol(int symbol);
   void PutBits(uint64_t bits, int count);
 
