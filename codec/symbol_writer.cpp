@@ -31,6 +31,27 @@ void SymbolWriter::PutSymbol(int symbol) {
   ++state_.symbols;
 }
 
+void SymbolWriter::CodeLengths(std::array<uint8_t, N_CHAR>& length) const {
+  // A parent lies above its children, so one pass downward from the root
+  // reaches every node after its parent.
+  const CodeTree& tree = state_.tree;
+  std::array<uint8_t, T> depth;
+  depth[R] = 0;
+  for (int p = R; p >= 0; --p) {
+    const int first = tree.son[p];
+    if (first >= T) {
+      length[first - T] = depth[p];
+    } else {
+      depth[first] = depth[first + 1] = static_cast<uint8_t>(depth[p] + 1);
+    }
+  }
+}
+
+void SymbolWriter::Counts(std::array<uint16_t, N_CHAR>& count) const {
+  const CodeTree& tree = state_.tree;
+  for (int s = 0; s < N_CHAR; ++s) count[s] = tree.freq[tree.prnt[s + T]];
+}
+
 void SymbolWriter::PutLiteral(uint8_t byte) { PutSymbol(byte); }
 
 void SymbolWriter::PutMatch(int length, int distance) {

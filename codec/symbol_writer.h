@@ -21,6 +21,12 @@ class SymbolWriter {
   // The end bit and zero bits up to the next byte boundary.
   void Finish();
 
+  // What each symbol's code costs now, in bits: the depth of its leaf.
+  void CodeLengths(std::array<uint8_t, N_CHAR>& length) const;
+  // How often each symbol has been counted (after the tree's rebuilds), and in all.
+  void Counts(std::array<uint16_t, N_CHAR>& count) const;
+  uint16_t TotalCount() const { return state_.tree.freq[R]; }
+
   // True when the stream, ended now, would end in a byte 0x80 whose first bit
   // alone is a complete code: a decoder that tests for the end of input only
   // inside a code would decode a symbol that was never written.
