@@ -135,7 +135,10 @@ constexpr UINT GW_HWNDFIRST = 0, GW_HWNDLAST = 1, GW_HWNDNEXT = 2, GW_HWNDPREV =
 constexpr WPARAM SIZE_RESTORED = 0;
 constexpr int HTERROR = -2, HTTRANSPARENT = -1, HTNOWHERE = 0, HTCLIENT = 1, HTCAPTION = 2,
               HTSYSMENU = 3, HTVSCROLL = 7, HTBORDER = 18;
-constexpr WORD SC_CLOSE = 0xF060;
+// System commands (WM_SYSCOMMAND's word parameter, low four bits masked off).
+constexpr WORD SC_SIZE = 0xF000, SC_MOVE = 0xF010, SC_MINIMIZE = 0xF020, SC_MAXIMIZE = 0xF030,
+               SC_CLOSE = 0xF060, SC_MOUSEMENU = 0xF090, SC_KEYMENU = 0xF100, SC_RESTORE = 0xF120,
+               SC_TASKLIST = 0xF130;
 constexpr WORD MK_LBUTTON = 0x1, MK_RBUTTON = 0x2, MK_SHIFT = 0x4, MK_CONTROL = 0x8;
 inline const char* const IDC_ARROW = reinterpret_cast<const char*>(32512);
 

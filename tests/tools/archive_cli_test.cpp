@@ -10,6 +10,7 @@
 #include <random>
 
 #include "archive/entry_line.h"
+#include "archive/string_list.h"
 #include "codec/encoder.h"
 #include "platform/runtime/float_text.h"
 #include "tests/support/archive_writer.h"
@@ -193,12 +194,6 @@ TEST_F(ArchiveCli, TestPassesExactlyWhatAnExtractionWould) {
       {"name the stub refuses",
        archive(entry("..\\A.TXT", a.size(), pa.size(), 0), entry("B.TXT", b.size(), pb.size(), pa.size()), pa + pb), 1,
        "", "vorpa-build: Error: This is not a valid archive file\n"},
-      {"time stamp the stub refuses",
-       archive(entry("A.TXT", a.size(), pa.size(), 0),
-               ArchiveEntryValues{"B.TXT", static_cast<int32_t>(b.size()), static_cast<int32_t>(pb.size()),
-                                  static_cast<int32_t>(pa.size()), 32, 1.7976931348623157e308L},
-               pa + pb),
-       1, "", "vorpa-build: Error: This is not a valid archive file\n"},
       {"entries swapped",
        archive(entry("A.TXT", a.size(), pb.size(), pa.size()), entry("B.TXT", b.size(), pa.size(), 0), pa + pb), 1,
        "setup.exe: test failed\n", "vorpa-build: Error: The archive is damaged. A.TXT\n"},
@@ -218,6 +213,40 @@ TEST_F(ArchiveCli, TestPassesExactlyWhatAnExtractionWould) {
     const RunResult r = box_.Tool({command, "plain.bin"});
     EXPECT_EQ(r.code, 1) << command;
     EXPECT_EQ(r.err, "vorpa-build: "s + command + ": plain.bin: no string-1 slot (the marker is missing): not a stub\n");
+  }
+}
+
+// Archives that `test` once passed although an extraction refuses them or
+// fails on them: now it fails them as the extraction does.
+TEST_F(ArchiveCli, TestFailsWhatAnExtractionFails) {
+  const std::string one = Encoded("1");
+  const auto entry = [&](std::string name, long double timestamp = 738950.5L) {
+    return ArchiveEntryValues{std::move(name), 1, static_cast<int32_t>(one.size()), 0, 32, timestamp};
+  };
+  ArchiveWriter many;
+  many.ListBegin();
+  for (int i = 0; i <= kMaxStrListCount; ++i) many.Entry(entry("F" + std::to_string(i)));
+  const struct {
+    const char* what;
+    std::string directory;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {"16,377 entries", many.ListEnd().bytes(), "", "vorpa-build: Error: This is not a valid archive file\n"},
+      {"the largest timestamp", ArchiveWriter().ListBegin().Entry(entry("A", 1.7976931348623157e308L)).ListEnd().bytes(),
+       "", "vorpa-build: Error: This is not a valid archive file\n"},
+      {"a file, then a directory of its name",
+       ArchiveWriter().ListBegin().Entry(entry("a")).Entry(entry("a\\b")).ListEnd().bytes(), "setup.exe: test failed\n",
+       "vorpa-build: Error: Error writing file. a/b\n"},
+      {"a '.' component", ArchiveWriter().ListBegin().Entry(entry("D\\.\\X.TXT")).ListEnd().bytes(), "",
+       "vorpa-build: Error: This is not a valid archive file\n"},
+  };
+  for (const auto& c : cases) {
+    box_.Write("setup.exe", HandMadeSelfExtractor(c.directory, one));
+    const RunResult tested = box_.Tool({"test", "setup.exe"});
+    EXPECT_EQ(tested.code, 1) << c.what << "\n" << tested.out << tested.err;
+    EXPECT_EQ(tested.out, c.out) << c.what;
+    EXPECT_EQ(tested.err, c.err) << c.what;
   }
 }
 

@@ -66,6 +66,7 @@ RunResult Sandbox::Run(const std::vector<std::string>& argv) const {
   const fs::path err = root_.parent_path() / (root_.filename().string() + ".err");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addchdir_np(&actions, root_.c_str());
@@ -91,4 +92,8 @@ RunResult Sandbox::Tool(const std::vector<std::string>& args) const {
   std::vector<std::string> argv{kToolPath};
   argv.insert(argv.end(), args.begin(), args.end());
   return Run(argv);
+}
+
+RunResult Sandbox::Shell(const std::string& line) const {
+  return Run({"/usr/bin/env", "T=" + kToolPath, "timeout", "60", "sh", "-c", line});
 }

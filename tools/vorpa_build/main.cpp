@@ -1,5 +1,6 @@
 // vorpa-build: the companion tool. The first argument names a command; each
 // command lives in its own file and is listed here.
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -38,6 +39,9 @@ void PrintUsage(std::FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit (ulimit -f) then fails the write, which each command
+  // reports, instead of killing the tool with a file cut short.
+  std::signal(SIGXFSZ, SIG_IGN);
   SetProgramName("vorpa-build");
   if (argc < 2) {
     PrintUsage(stderr);

@@ -190,4 +190,6 @@ POINT CursorPosition() { return State().cursor; }
 
 void ResetInputState() { State() = InputState{}; }
 
+UINT GetDoubleClickTime() { return kDoubleClickTimeMs; }
+
 int16_t GetKeyState(int vk) { return KeyDown(vk) ? static_cast<int16_t>(0x8000) : 0; }
