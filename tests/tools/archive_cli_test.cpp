@@ -362,6 +362,26 @@ TEST_F(ArchiveCli, DefaultStubIsTheOneNextToTheTool) {
   EXPECT_TRUE(Contains(stub_run.out, "\nin\\a.txt\t1\t")) << stub_run.out;
 }
 
+// --best: the same entries, smaller data, and an archive that tests sound.
+TEST_F(ArchiveCli, BestParseMakesASmallerSoundArchive) {
+  std::string text;
+  for (int i = 0; text.size() < 200'000; ++i) {
+    text += "entry " + std::to_string(i % 977) + " of the " + (i % 3 ? "archive" : "directory") + " list\n";
+  }
+  WriteInput("in/a.txt", text);
+  WriteInput("in/b.bin", std::string(5000, '\7'));
+  for (const char* out : {"plain.exe", "best.exe"}) {
+    std::vector<std::string> args = {"create", "--stub", kListingStubPath, out, "in"};
+    if (std::string(out) == "best.exe") args.insert(args.begin() + 1, "--best");
+    const RunResult created = box_.Tool(args);
+    ASSERT_EQ(created.code, 0) << created.err;
+    const RunResult tested = box_.Tool({"test", out});
+    EXPECT_EQ(tested.code, 0) << tested.out << tested.err;
+    EXPECT_EQ(tested.out, std::string("2 entries tested, no errors in ") + out + "\n");
+  }
+  EXPECT_LT(box_.Read("best.exe").size() + 1000, box_.Read("plain.exe").size());
+}
+
 TEST_F(ArchiveCli, UsageAndHelp) {
   const struct {
     std::vector<std::string> args;
@@ -369,7 +389,7 @@ TEST_F(ArchiveCli, UsageAndHelp) {
     const char* in_stdout;
     const char* in_stderr;
   } cases[] = {
-      {{"--help"}, 0, "create OUT INPUT...", ""},
+      {{"--help"}, 0, "create [--best] OUT INPUT...", ""},
       {{"create", "--help"}, 0, "an empty directory is not kept", ""},
       {{"list", "--help"}, 0, "usage: vorpa-build list FILE", ""},
       {{"test", "-h"}, 0, "usage: vorpa-build test FILE", ""},
@@ -384,11 +404,12 @@ TEST_F(ArchiveCli, UsageAndHelp) {
       {{"test", "missing.exe"}, 1, "", "test: cannot open missing.exe: No such file"},
       {{"extract", "--help"}, 0, "usage: vorpa-build extract FILE [-d DIR]", ""},
       {{"extract", "-h"}, 0, "--skip-existing   keep existing files without asking", ""},
-      {{"encode", "--help"}, 0, "usage: vorpa-build encode [IN [OUT]]", ""},
+      {{"encode", "--help"}, 0, "usage: vorpa-build encode [--best] [IN [OUT]]", ""},
       {{"decode", "--help"}, 0, "usage: vorpa-build decode [IN [OUT]]", ""},
       {{"extract"}, 2, "", "extract: missing operands (see vorpa-build extract --help)"},
       {{"encode", "a", "b", "c"}, 2, "", "encode: too many operands (see vorpa-build encode --help)"},
       {{"decode", "--bogus"}, 2, "", "decode: unknown option --bogus (see vorpa-build decode --help)"},
+      {{"decode", "--best"}, 2, "", "decode: unknown option --best"},
   };
   for (const auto& c : cases) {
     const RunResult r = box_.Tool(c.args);
