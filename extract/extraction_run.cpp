@@ -127,13 +127,15 @@ void GetBytes(uint8_t* DTA, uint16_t NBytes, uint16_t& Bytes_Got) {
 
 void PutBytes(uint8_t* DTA, uint16_t NBytes, uint16_t& Bytes_Put) {
   Bytes_Put = 0;
-  if (FOutputStop == TOutputStop::None && int64_t{FFileWritten} + NBytes > FFileLength) {
-    FOutputStop = TOutputStop::SizePassed;
-  } else if (FOutputStop == TOutputStop::None) {
-    const LONG written = _hwrite(FOutputFile, DTA, NBytes);
-    if (written > 0) Bytes_Put = static_cast<uint16_t>(written);
-    if (Bytes_Put != NBytes) FOutputStop = TOutputStop::WriteFailed;
-    FFileWritten += Bytes_Put;
+  if (FOutputStop == TOutputStop::None) {
+    if (int64_t{FFileWritten} + NBytes > FFileLength) {
+      FOutputStop = TOutputStop::SizePassed;
+    } else {
+      const LONG written = _hwrite(FOutputFile, DTA, NBytes);
+      if (written > 0) Bytes_Put = static_cast<uint16_t>(written);
+      if (Bytes_Put != NBytes) FOutputStop = TOutputStop::WriteFailed;
+      FFileWritten += Bytes_Put;
+    }
   }
   if (ProgressReporter) ProgressReporter(FCurrentFile, FFileTotal, FFileSize, FGrandTotal, FTotalBytes, FCancel);
 }
