@@ -196,7 +196,9 @@ TEST_F(EntryExtraction, HiddenAndSystemTargetsAreAskedAboutLikeAnyOther) {
       EXPECT_EQ(Read(std::string("OUT/") + (replaced ? target.entry : target.host_name)), way.contents_after);
       EXPECT_EQ(Read("OUT/NEXT.TXT"), "next");
       ASSERT_EQ(boxes.shown().size(), way.answer ? 1u : 0u);
-      if (way.answer) EXPECT_EQ(boxes.shown()[0].text, std::string("C:\\OUT\\") + target.entry + " exists. Overwrite?");
+      if (way.answer) {
+        EXPECT_EQ(boxes.shown()[0].text, std::string("C:\\OUT\\") + target.entry + " exists. Overwrite?");
+      }
       std::filesystem::remove_all(HostPath("OUT"));
     }
   }
