@@ -4,6 +4,8 @@
 # dialog, Extract, and the extracted tree compared byte for byte.
 #   sfx_extract.sh VORPA-BUILD VORPA-SFX MODE
 # MODE: fresh        into a new directory
+#       accented     into a new directory named with an accented letter typed
+#                    through the X keyboard mapping: "café"
 #       file-exists  into a directory that holds one of the files; "Yes" to the question
 #       cancel       the same, "Cancel" to the question, then the dialog's Cancel button
 #       not-a-number string resource 1 patched to no number: Extract ends the program
@@ -21,7 +23,7 @@ head -c 3000 /dev/urandom > "$work/in/docs/deep/data.bin"
 "$build_tool" create --stub "$stub" "$work/s.exe" "$work/in/." >/dev/null
 
 case $mode in
-  fresh) ;;
+  fresh | accented) ;;
   file-exists | cancel)
     mkdir -p "$work/t/out"
     printf 'old contents\n' > "$work/t/out/a.txt" ;;
@@ -51,7 +53,11 @@ env -u VORPA_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
   fi
   sfx_click "$SFX_CREATE_DIR_AT"               # the mouse opens Create Directory
   sfx_wait_title "Create Directory"
-  sfx_keys o u t Return                        # the keyboard names the target
+  if [ "$3" = accented ]; then
+    sfx_keys c a f eacute Return               # é has no key of its own on the US keyboard
+  else
+    sfx_keys o u t Return                      # the keyboard names the target
+  fi
   sfx_wait_title "Vorpa Self Extractor"
   sfx_click "$SFX_EXTRACT_AT"
   case $3 in
@@ -72,6 +78,7 @@ expected=0
 [ "$status" = "$expected" ] || { echo "vorpa-sfx ended with $status, not $expected" >&2; exit 1; }
 case $mode in
   fresh | file-exists) diff -r "$work/in" "$work/t/out" ;;
+  accented) diff -r "$work/in" "$work/t/café" ;;  # ANSI é made a UTF-8 name on the host
   cancel)
     [ "$(cat "$work/t/out/a.txt")" = "old contents" ] || { echo "a.txt was overwritten" >&2; exit 1; }
     [ "$(find "$work/t/out" -type f | wc -l)" = 1 ] || { echo "files were extracted:" >&2; find "$work/t/out" >&2; exit 1; } ;;

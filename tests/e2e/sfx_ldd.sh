@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
-# The stub carries SDL2 and the C++ runtime inside, so a machine without
-# them can run it. (Debian's libSDL2.a calls the X11, Wayland and sound
-# libraries directly, so those stay on the list, as for SDL's shared library.)
+# The stub carries the C++ runtime inside, so a machine without it can run it.
 set -euo pipefail
 libs=$(ldd "$1" | awk '{print $1}')
-carried=$(echo "$libs" | grep -E '^lib(SDL2|stdc\+\+|gcc_s)' || true)
+carried=$(echo "$libs" | grep -E '^lib(stdc\+\+|gcc_s)' || true)
 if [ -n "$carried" ]; then
   echo "vorpa-sfx loads what it should carry inside:" >&2
   echo "$carried" >&2
