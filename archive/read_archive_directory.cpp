@@ -1,12 +1,11 @@
 #include "archive/read_archive_directory.h"
 
-#include <cmath>
-
 #include "archive/directory_reader.h"
 #include "archive/entry_line.h"
 #include "archive/entry_name_check.h"
 #include "archive/extraction_state.h"
 #include "archive/string_list.h"
+#include "archive/timestamp_check.h"
 #include "platform/dos/dos_handles.h"
 #include "platform/runtime/heap.h"
 #include "platform/runtime/int_text.h"
@@ -41,9 +40,7 @@ void ReadEntry(HFILE handle) {
   int32_t data_offset = rdrReadInteger(handle);
   auto attributes = static_cast<int16_t>(rdrReadInteger(handle) & 0xFFFF);
   auto timestamp = static_cast<double>(rdrReadFloat(handle));
-  // An infinity or NaN (also one too large for a double) has no text the run
-  // could convert back.
-  if (!std::isfinite(timestamp)) rdrError();
+  if (!IsStorableTimestamp(timestamp)) rdrError();
   std::string line = EntryLine(name, size, compressed_size, attributes, timestamp, data_offset);
   // A cut line would lose or shorten its last fields.
   if (line.size() > ShortString::kMaxLength) rdrError();

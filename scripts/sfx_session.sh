@@ -17,6 +17,23 @@ sfx_wait_title() {
   [ -n "$SFX_WINDOW" ] || { echo "no window titled '$1'" >&2; return 1; }
 }
 
+# Prints how the program with process id $1 ended: its exit status, or
+# "still running" (and it is killed) when it has not ended within 30 seconds,
+# so that a program waiting in a box it should not show fails the test at once.
+sfx_wait_exit() {
+  local status=0
+  for _ in $(seq 300); do
+    if ! kill -0 "$1" 2>/dev/null; then
+      wait "$1" || status=$?
+      echo "$status"
+      return 0
+    fi
+    sleep 0.1
+  done
+  kill -9 "$1" 2>/dev/null
+  echo "still running"
+}
+
 # Clicks at "X Y" in the program's screen.
 sfx_click() {
   # shellcheck disable=SC2086
@@ -29,7 +46,35 @@ sfx_keys() {
   xdotool key --delay 40 "$@"
 }
 
-# Saves the host window as $1.
+# Saves the host window as $1, cut out of captures of the whole display (a
+# capture of the window alone can come back black right after a repaint),
+# once two captures in a row agree.
 sfx_shot() {
-  import -window "$SFX_WINDOW" "$1" 2>/dev/null || xwd -id "$SFX_WINDOW" | /usr/bin/convert xwd:- "$1"
+  local geometry previous current
+  eval "$(xdotool getwindowgeometry --shell "$SFX_WINDOW")"
+  geometry="${WIDTH}x${HEIGHT}+${X}+${Y}"
+  previous=$(mktemp) current=$(mktemp)
+  for _ in $(seq 50); do
+    import -window root -crop "$geometry" +repage -depth 8 "rgb:$current" 2>/dev/null
+    cmp -s "$previous" "$current" && break
+    cp "$current" "$previous"
+    sleep 0.1
+  done
+  /usr/bin/convert -size "${WIDTH}x${HEIGHT}" -depth 8 "rgb:$current" "$1"
+  rm -f "$previous" "$current"
+}
+
+# The colour of pixel X Y of picture $1 as "r,g,b".
+sfx_pixel() {
+  /usr/bin/convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]\n" info:
+}
+
+# The colours (#rrggbb, one a line, sorted) within the rectangles
+# WIDTHxHEIGHT+X+Y given after picture $1.
+sfx_colours() {
+  local picture=$1 area
+  shift
+  for area in "$@"; do
+    /usr/bin/convert "$picture" -crop "$area" +repage -unique-colors -depth 8 txt:- | awk 'NR > 1 { print $3 }'
+  done | sort -u
 }

@@ -3,9 +3,12 @@
 # by vorpa-build from a tree, a fresh target made through the Create Directory
 # dialog, Extract, and the extracted tree compared byte for byte.
 #   sfx_extract.sh VORPA-BUILD VORPA-SFX MODE
-# MODE: fresh        into a new directory
+# MODE: fresh        into a new directory; the screen after Create Directory shows
+#                    the drive list and the desktop around the dialog (picture in
+#                    the build's gallery/e2e)
 #       accented     into a new directory named with an accented letter typed
 #                    through the X keyboard mapping: "café"
+#       enter-in-list  into a folder opened by Enter in the directory list
 #       file-exists  into a directory that holds one of the files; "Yes" to the question
 #       cancel       the same, "Cancel" to the question, then the dialog's Cancel button
 #       not-a-number string resource 1 patched to no number: Extract ends the program
@@ -13,6 +16,8 @@
 set -euo pipefail
 build_tool=$1 stub=$2 mode=$3
 here=$(cd "$(dirname "$0")/../.." && pwd)
+gallery=$(cd "$(dirname "$stub")/.." && pwd)/gallery/e2e
+mkdir -p "$gallery"
 # DOS paths end at 79 characters: keep every path short.
 work=$(mktemp -d /tmp/vsfx.XXXX)
 trap 'rm -rf "$work"' EXIT
@@ -24,6 +29,7 @@ head -c 3000 /dev/urandom > "$work/in/docs/deep/data.bin"
 
 case $mode in
   fresh | accented) ;;
+  enter-in-list) mkdir -p "$work/t/out" ;;
   file-exists | cancel)
     mkdir -p "$work/t/out"
     printf 'old contents\n' > "$work/t/out/a.txt" ;;
@@ -42,13 +48,19 @@ env -u VORPA_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
   cd "$2/t"
   "$2/s.exe" & pid=$!
   sfx_wait_title "Vorpa Self Extractor"
+  if [ "$3" = enter-in-list ]; then
+    # The focus starts on the drive list: Tab to the directory list, Down from
+    # the current folder to its child out, Enter opens it.
+    sfx_keys Tab Down Return
+    sfx_click "$SFX_EXTRACT_AT"
+    sfx_wait_exit "$pid" > "$2/status"
+    exit 0
+  fi
   if [ "$3" = not-a-number ]; then
     sfx_click "$SFX_EXTRACT_AT"
     sfx_wait_title "Application Error"
     sfx_keys Return
-    status=0
-    wait "$pid" || status=$?
-    echo "$status" > "$2/status"
+    sfx_wait_exit "$pid" > "$2/status"
     exit 0
   fi
   sfx_click "$SFX_CREATE_DIR_AT"               # the mouse opens Create Directory
@@ -59,6 +71,7 @@ env -u VORPA_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
     sfx_keys o u t Return                      # the keyboard names the target
   fi
   sfx_wait_title "Vorpa Self Extractor"
+  [ "$3" = fresh ] && sfx_shot "$4/sfx_after_create_directory.png"
   sfx_click "$SFX_EXTRACT_AT"
   case $3 in
     file-exists) sfx_wait_title "File Exists"; sfx_keys y ;;
@@ -67,17 +80,25 @@ env -u VORPA_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
       sfx_wait_title "Vorpa Self Extractor"
       sfx_click "$SFX_CANCEL_AT" ;;
   esac
-  status=0
-  wait "$pid" || status=$?
-  echo "$status" > "$2/status"
-' _ "$here" "$work" "$mode"
+  sfx_wait_exit "$pid" > "$2/status"
+' _ "$here" "$work" "$mode" "$gallery"
 
 status=$(cat "$work/status")
 expected=0
 [ "$mode" = not-a-number ] && expected=1
 [ "$status" = "$expected" ] || { echo "vorpa-sfx ended with $status, not $expected" >&2; exit 1; }
 case $mode in
-  fresh | file-exists) diff -r "$work/in" "$work/t/out" ;;
+  fresh)
+    diff -r "$work/in" "$work/t/out"
+    . "$here/scripts/sfx_session.sh"
+    shot="$gallery/sfx_after_create_directory.png"
+    # The drive list's field, right of its text: the window colour, not the dialog's face.
+    field=$(sfx_pixel "$shot" 300 176)
+    [ "$field" = 255,255,255 ] || { echo "no drive list after Create Directory (field $field): $shot" >&2; exit 1; }
+    # Above, below, left and right of the dialog: the desktop colour alone.
+    desktop=$(sfx_colours "$shot" 640x100+0+0 640x100+0+380 140x480+0+0 140x480+500+0 | tr '\n' ' ')
+    [ "$desktop" = "#008080 " ] || { echo "desktop shows $desktop: $shot" >&2; exit 1; } ;;
+  enter-in-list | file-exists) diff -r "$work/in" "$work/t/out" ;;
   accented) diff -r "$work/in" "$work/t/café" ;;  # ANSI é made a UTF-8 name on the host
   cancel)
     [ "$(cat "$work/t/out/a.txt")" = "old contents" ] || { echo "a.txt was overwritten" >&2; exit 1; }

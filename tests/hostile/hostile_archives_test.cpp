@@ -130,12 +130,31 @@ TEST_F(HostileRun, HostileAndBrokenArchives) {
        {}},
       {"timestamp too large for a double",
        OneEntry("T.TXT", "t", [](ArchiveEntryValues& e) { e.timestamp = 1e4000L; }), false, {InvalidArchiveBox()}, {}},
+      // Found in use: the largest finite double has text that does not convert back.
+      {"largest finite timestamp",
+       OneEntry("T.TXT", "t", [](ArchiveEntryValues& e) { e.timestamp = 1.7976931348623157e308L; }), false,
+       {InvalidArchiveBox()}, {}},
+      {"timestamp in the year 10000",
+       OneEntry("T.TXT", "t", [](ArchiveEntryValues& e) { e.timestamp = 3652060.0L; }), false, {InvalidArchiveBox()},
+       {}},
+      {"smallest positive timestamp",
+       OneEntry("T.TXT", "t", [](ArchiveEntryValues& e) { e.timestamp = 4.9406564584124654e-324L; }), true, {},
+       {{"C/OUT/T.TXT", "added"}}},
+      {"last second of the year 9999",
+       OneEntry("T.TXT", "t", [](ArchiveEntryValues& e) { e.timestamp = 3652059.99999L; }), true, {},
+       {{"C/OUT/T.TXT", "added"}}},
+      {"a day count below 1 is no date",
+       OneEntry("T.TXT", "t", [](ArchiveEntryValues& e) { e.timestamp = -1e300L; }), true, {},
+       {{"C/OUT/T.TXT", "added"}}},
       {"overlapping entries", OverlappingEntries(), true, {}, {{"C/OUT/A.TXT", "added"}, {"C/OUT/B.TXT", "added"}}},
       {"16,377 entries", ManyEntries(16'377), false, {InvalidArchiveBox()}, {}},
       {"255-character name", OneEntry(long_name, "x"), false, {InvalidArchiveBox()}, {}},
       {"path over the 79 characters DOS passes on", OneEntry(deep_name, "x"), false,
        {"[Error] Path too long.\r\nC:\\OUT\\" + deep_name}, {}},
       {"empty archive", Directory({}), true, {}, {}},
+      {"empty name", OneEntry("", "x"), false, {"[Error] Error writing file.\r\nC:\\OUT\\"}, {}},
+      {"a lone backslash as the name", OneEntry("\\", "x"), false, {"[Error] Error writing file.\r\nC:\\OUT\\"},
+       {}},
       {"empty file after the stub", "", false, {InvalidArchiveBox()}, {}},
       {"the user's file, answered No", OneEntry("KEEP.TXT", "replaced"), true,
        {"[File Exists] C:\\OUT\\KEEP.TXT exists. Overwrite?"}, {}, "", {IDNO}},
@@ -158,6 +177,28 @@ TEST_F(HostileRun, HostileAndBrokenArchives) {
     EXPECT_EQ(outcome.boxes, c.boxes);
     EXPECT_EQ(outcome.changes, c.changes);
   }
+}
+
+// Names DOS cannot hold make the whole archive invalid, even behind a sound
+// first entry: nothing is written, no question is asked about "*.TXT".
+TEST_F(HostileRun, NamesDosCannotHoldMakeTheArchiveInvalid) {
+  for (const char* name : {"*.TXT", "A?.TXT", "<A>.TXT", "A|B.TXT", "\"Q\".TXT", "D\\*\\X.TXT", "D\\\\X.TXT",
+                           "D\\.\\X.TXT", ".\\X.TXT", "D\\.", "D\\", "D//X.TXT"}) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(drives_.HostPath('C', "OUT/SOUND.TXT"));
+    const std::string data = Packed("x");
+    const std::string archive = Directory({{"SOUND.TXT", 1, static_cast<int32_t>(data.size()), 0, 0x20, kJan1997},
+                                           {name, 1, static_cast<int32_t>(data.size()), 0, 0x20, kJan1997}}) +
+                                data;
+    const RunOutcome outcome = Run(archive);
+    EXPECT_FALSE(outcome.result);
+    EXPECT_EQ(outcome.boxes, std::vector<std::string>{InvalidArchiveBox()});
+    EXPECT_EQ(outcome.changes, (std::map<std::string, std::string>{}));
+  }
+  // Dots and spaces inside a component are ordinary characters.
+  const RunOutcome sound = Run(OneEntry("D.X\\.HIDDEN\\A B..TXT", "x"));
+  EXPECT_TRUE(sound.result);
+  EXPECT_EQ(drives_.ReadHostFile('C', "OUT/D.X/.HIDDEN/A B..TXT"), "x");
 }
 
 }  // namespace

@@ -91,6 +91,14 @@ TEST_F(DirectoryListTest, DotEntriesAndFilesAreNeverShown) {
   EXPECT_EQ(ItemTexts(kDirList), (Items{"000c:\\|7", "001WINDOWS|8", "999SYSTEM|6"}));
 }
 
+TEST_F(DirectoryListTest, ChildrenFollowTheWindowSystemCollationNotTheHiddenSuffix) {
+  for (const char* name : {"usr/lib64", "usr/lib32", "usr/lib", "usr/Lib-old", "usr/X11", "usr/\xC3\xA9t\xC3\xA9", "usr/fonts"})
+    drives.MakeHostDir('C', name);
+  Build("C:\\usr");
+  EXPECT_EQ(ItemTexts(kDirList), (Items{"000c:\\|7", "001usr|8", "999\xE9t\xE9|6", "999fonts|6", "999Lib-old|6",
+                                        "999lib|6", "999lib32|6", "999lib64|6", "999X11|6"}));
+}
+
 TEST_F(DirectoryListTest, DoubleClickPathForEachItem) {
   struct Case {
     const char* directory;

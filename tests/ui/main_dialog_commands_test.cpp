@@ -123,19 +123,28 @@ TEST_F(BrowsingTest, AClickOnlySelectsADoubleClickEntersTheDirectory) {
   EXPECT_EQ(RunMainDialog(), 0);
 }
 
-TEST_F(BrowsingTest, EnterReachingTheListActsAsADoubleClickAndOtherKeysStillMoveTheSelection) {
+TEST_F(BrowsingTest, EnterInTheListOpensTheSelectedFolderAndOtherKeysStillMoveTheSelection) {
   WhenIdle([&] {
-    SetFocus(GetDlgItem(hDlg, kDirectoryList));
+    Type(VK_TAB);   // from the drive list to the directory list
     Type(VK_DOWN);  // through the dialog's keyboard handling to the list's own procedure
   });
   WhenIdle([&] {
+    EXPECT_EQ(GetFocus(), GetDlgItem(hDlg, kDirectoryList));
     EXPECT_EQ(Selected(kDirectoryList), 1);
     EXPECT_EQ(curDir, "C:\\");
-    SendMessage(GetDlgItem(hDlg, kDirectoryList), WM_KEYDOWN, VK_RETURN, 0);
-    EXPECT_EQ(curDir, "C:\\GAMES");
-    Type(VK_ESCAPE);
+    Type(VK_RETURN);
   });
+  WhenIdle([&] {
+    EXPECT_EQ(curDir, "C:\\GAMES");
+    EXPECT_EQ(Items(kDirectoryList), (Strings{"000c:\\|7", "001GAMES|8"}));
+    EXPECT_TRUE(IsWindow(hDlg)) << "Enter in the list is no Extract";
+    Click(CentreOf(hDlg, kOverwriteBox));
+    Type(VK_RETURN);  // elsewhere Enter still presses the default button: Extract
+  });
+  WhenIdle([&] { Type(VK_ESCAPE); });
   EXPECT_EQ(RunMainDialog(), 0);
+  ASSERT_EQ(boxes.shown().size(), 1u);  // this test's program has no archive
+  EXPECT_EQ(boxes.shown()[0].caption, "Error");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "archive/entry_line.h"
 #include "archive/entry_name_check.h"
+#include "archive/timestamp_check.h"
 
 std::optional<std::string> UnreadableEntryProblem(const ArchiveEntry& entry) {
   // The line's length does not depend on the decimal separator: it is one character.
@@ -11,6 +12,9 @@ std::optional<std::string> UnreadableEntryProblem(const ArchiveEntry& entry) {
   if (entry.name.size() > ShortString::kMaxLength || line.size() > ShortString::kMaxLength)
     return "its entry line would be " + std::to_string(line.size()) + " characters, over the 255 the stub holds";
   if (!IsSafeEntryName(ShortString(entry.name)))
-    return "the stub refuses this name (a \"..\" part, a ':', a leading double backslash or a control character)";
+    return "the stub refuses this name (a \".\", \"..\" or empty part, a ':', one of * ? < > | \" or a control "
+           "character)";
+  if (!IsStorableTimestamp(static_cast<double>(entry.timestamp)))
+    return "its time stamp is no date before the year 10000";
   return std::nullopt;
 }

@@ -15,5 +15,5 @@ struct ArchiveEntry {
 };
 
 // Why the stub's reader would refuse or garble this entry, or nothing: a name
-// it refuses, or an entry line over 255 characters.
+// it refuses, an entry line over 255 characters, or a time stamp it refuses.
 std::optional<std::string> UnreadableEntryProblem(const ArchiveEntry& entry);

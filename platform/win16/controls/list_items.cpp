@@ -2,23 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/runtime/charset.h"
-
-int CompareItemText(const std::string& a, const std::string& b) {
-  size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    // Folded to lower case, so that punctuation such as '_' sorts before letters.
-    int ca = static_cast<unsigned char>(AnsiLowerChar(a[i]));
-    int cb = static_cast<unsigned char>(AnsiLowerChar(b[i]));
-    if (ca != cb) return ca - cb;
-  }
-  return static_cast<int>(a.size()) - static_cast<int>(b.size());
-}
+#include "platform/runtime/ansi_collation.h"
 
 int ListItems::Add(const std::string& text, DWORD data) {
   if (!sorted_) return Insert(-1, text, data);
   auto at = std::upper_bound(items_.begin(), items_.end(), text, [](const std::string& t, const Item& item) {
-    return CompareItemText(t, item.text) < 0;
+    return CompareAnsiIgnoringCase(t, item.text) < 0;
   });
   auto placed = items_.insert(at, Item{text, data});
   return static_cast<int>(placed - items_.begin());

@@ -1,15 +1,11 @@
 #pragma once
 // The items of a list box (and of the list inside a combo box): texts with a
-// 32-bit value each, kept in insertion order or sorted the way the window system
-// sorts, without regard to case.
+// 32-bit value each, kept in insertion order or sorted in the window system's
+// collation (platform/runtime/ansi_collation.h).
 #include <string>
 #include <vector>
 
 #include "platform/win16/types.h"
-
-// Negative, zero or positive as a sorts before, with or after b, ignoring case
-// in the Windows (ANSI) character set.
-int CompareItemText(const std::string& a, const std::string& b);
 
 class ListItems {
  public:

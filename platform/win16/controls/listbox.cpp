@@ -387,6 +387,17 @@ LRESULT HandleListMessage(HWND hwnd, ListBoxState& s, UINT msg, WPARAM wp, LPARA
   }
 }
 
+// A list box has no use for Enter, which the dialog keyboard gives to the
+// default button. A program that replaced the list box's procedure may act on
+// it (the directory list opens a folder), so there Enter comes through.
+UINT DialogCode(HWND hwnd, LPARAM lp) {
+  UINT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+  const MSG* msg = reinterpret_cast<const MSG*>(lp);
+  bool replaced = GetWindowLong(hwnd, GWL_WNDPROC) != reinterpret_cast<LONG_PTR>(ListBoxWndProc);
+  if (replaced && msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) code |= DLGC_WANTMESSAGE;
+  return code;
+}
+
 POINT PointOf(LPARAM lp) { return POINT{static_cast<int16_t>(LOWORD(lp)), static_cast<int16_t>(HIWORD(lp))}; }
 
 }  // namespace
@@ -411,7 +422,7 @@ LRESULT ListBoxWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       if (s->redraw) Paint(hwnd, *s, paint.get());
       return 0;
     }
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_GETDLGCODE: return DialogCode(hwnd, lp);
     case WM_SETFOCUS: SetFocused(hwnd, *s, true); return 0;
     case WM_KILLFOCUS: SetFocused(hwnd, *s, false); return 0;
     case WM_KEYDOWN: return OnKeyDown(hwnd, *s, wp);

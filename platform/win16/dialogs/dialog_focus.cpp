@@ -57,5 +57,4 @@ void SetDialogFocus(HWND hdlg, HWND control) {
   SetFocus(control);
   if (DialogCodeOf(control, nullptr) & DLGC_HASSETSEL) SendMessage(control, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
   ShowDefaultButton(hdlg, control);
-  if (DialogRecord* record = FindDialogRecord(hdlg)) record->saved_focus = control;
 }

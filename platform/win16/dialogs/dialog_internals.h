@@ -1,7 +1,8 @@
 #pragma once
 // What the dialog manager's sources share: the default button kept in the
-// dialog's window extra bytes, focus changes made by the dialog manager, and
-// the per-dialog record of the dialog procedure and the modal result.
+// dialog's window extra bytes, focus changes made by the dialog manager, the
+// tab order, and the per-dialog record of the dialog procedure and the modal
+// result.
 #include "platform/win16/user.h"
 
 // Offset in the window extra bytes (DLGWINDOWEXTRA) of the default button's id.
@@ -11,7 +12,6 @@ struct DialogRecord {
   DLGPROC proc = nullptr;
   bool ended = false;
   int result = 0;
-  HWND saved_focus = 0;
   HWND modal_owner = 0;  // DialogBox's owner, disabled while the dialog runs
 };
 
@@ -30,4 +30,7 @@ void ShowDefaultButton(HWND hdlg, HWND focus);
 // the dialog is still hidden.
 bool CanTakeFocus(HWND control);
 UINT DialogCodeOf(HWND control, const MSG* msg);
+// The next tab stop that can take the focus (labels and group boxes cannot),
+// after `from` or, with `from` 0, the first; 0 when there is none.
+HWND NextTabStop(HWND hdlg, HWND from, bool previous);
 bool IsPushButtonCode(UINT code);

@@ -94,18 +94,6 @@ void MoveInGroup(HWND hdlg, HWND focus, bool previous) {
   SetDialogFocus(hdlg, next);
 }
 
-// Tab stops that are labels or group boxes take no focus.
-HWND NextTabStop(HWND hdlg, HWND from, bool previous) {
-  HWND next = from;
-  for (int guard = 0; guard < 1000; ++guard) {
-    HWND candidate = GetNextDlgTabItem(hdlg, next, previous);
-    if (!candidate || candidate == next) return candidate;
-    next = candidate;
-    if (!(DialogCodeOf(next, nullptr) & DLGC_STATIC)) return next;
-  }
-  return 0;
-}
-
 // True when the key was a dialog key and has been acted on.
 bool HandleKeyDown(HWND hdlg, MSG* msg, UINT code) {
   if (code & DLGC_WANTMESSAGE) return false;

@@ -9,6 +9,7 @@
 #include "platform/win16/dialogs/dialog_units.h"
 #include "platform/win16/gdi.h"
 #include "platform/win16/gdi/fonts.h"
+#include "platform/win16/user/activation.h"
 #include "platform/win16/user/nonclient.h"
 #include "platform/win16/user/window_store.h"
 
@@ -77,23 +78,19 @@ HWND MakeDialog(HINSTANCE instance, const char* template_name, HWND owner, DLGPR
     DestroyWindow(hdlg);
     return 0;
   }
-  // A dialog of a registered class runs that class's procedure alone; it had
-  // WM_CREATE and gets no WM_INITDIALOG.
-  if (own_class) {
-    HWND first = GetNextDlgTabItem(hdlg, 0, FALSE);
-    if (SendMessage(hdlg, WM_INITDIALOG, first, 0) && first && IsWindow(hdlg)) SetDialogFocus(hdlg, first);
-  }
+  // A dialog procedure answers WM_INITDIALOG with nonzero to have the focus
+  // put on the first tab stop. A dialog of a registered class runs that
+  // class's procedure alone: it had WM_CREATE and gets no WM_INITDIALOG, and
+  // the first tab stop takes the focus when the dialog becomes active, unless
+  // the class's procedure has put it elsewhere by then.
+  HWND first = NextTabStop(hdlg, 0, false);
+  if (!own_class) RememberFocus(hdlg, first);
+  else if (SendMessage(hdlg, WM_INITDIALOG, first, 0) && first && IsWindow(hdlg)) SetDialogFocus(hdlg, first);
   if (IsWindow(hdlg) && (t->style & WS_VISIBLE)) ShowWindow(hdlg, SW_SHOW);
   return IsWindow(hdlg) ? hdlg : 0;
 }
 
-// Focus goes back to the control that had it when the dialog was left.
-void RestoreFocus(HWND hdlg, const DialogRecord& record) {
-  if (record.saved_focus && IsChild(hdlg, record.saved_focus)) SetFocus(record.saved_focus);
-}
-
 LRESULT DefaultDialogHandling(HWND hdlg, UINT msg, WPARAM wp, LPARAM lp) {
-  DialogRecord* record = FindDialogRecord(hdlg);
   switch (msg) {
     case WM_ERASEBKGND: {
       HBRUSH brush = static_cast<HBRUSH>(SendMessage(hdlg, WM_CTLCOLOR, wp, MAKELPARAM(hdlg, CTLCOLOR_DLG)));
@@ -117,15 +114,9 @@ LRESULT DefaultDialogHandling(HWND hdlg, UINT msg, WPARAM wp, LPARAM lp) {
       SetWindowWord(hdlg, kDefaultIdOffset, wp);
       ShowDefaultButton(hdlg, GetFocus());
       return 1;
-    case WM_ACTIVATE:
-      if (record && LOWORD(wp) == WA_INACTIVE) {
-        if (IsChild(hdlg, GetFocus())) record->saved_focus = GetFocus();
-      } else if (record) {
-        RestoreFocus(hdlg, *record);
-      }
-      return 0;
     case WM_SETFOCUS:
-      if (record) RestoreFocus(hdlg, *record);
+      // The dialog hands the focus on to the control that had it last.
+      if (HWND control = RememberedFocus(hdlg)) SetFocus(control);
       return 0;
     case WM_NCDESTROY:
       DropDialogRecord(hdlg);

@@ -47,6 +47,17 @@ HWND GetNextDlgTabItem(HWND hdlg, HWND ctl, BOOL previous) {
                     [](HWND c) { return (StyleOf(c) & WS_TABSTOP) && CanTakeFocus(c); });
 }
 
+HWND NextTabStop(HWND hdlg, HWND from, bool previous) {
+  HWND next = from;
+  for (int guard = 0; guard < 1000; ++guard) {
+    HWND candidate = GetNextDlgTabItem(hdlg, next, previous);
+    if (!candidate || candidate == next) return candidate;
+    next = candidate;
+    if (!(DialogCodeOf(next, nullptr) & DLGC_STATIC)) return next;
+  }
+  return 0;
+}
+
 HWND GetNextDlgGroupItem(HWND hdlg, HWND ctl, BOOL previous) {
   std::vector<HWND> controls = Controls(hdlg);
   int at = IndexOf(controls, ctl);

@@ -2,20 +2,13 @@
 #include <cstring>
 #include <string>
 
+#include "platform/runtime/ansi_collation.h"
 #include "platform/runtime/charset.h"
 #include "platform/win16/kernel.h"
 
 int lstrlen(const char* s) { return s ? static_cast<int>(std::strlen(s)) : 0; }
 
-int lstrcmpi(const char* a, const char* b) {
-  const char* p = a ? a : "";
-  const char* q = b ? b : "";
-  for (;; ++p, ++q) {
-    auto x = static_cast<unsigned char>(AnsiUpperChar(*p));
-    auto y = static_cast<unsigned char>(AnsiUpperChar(*q));
-    if (x != y || x == 0) return x < y ? -1 : x > y ? 1 : 0;
-  }
-}
+int lstrcmpi(const char* a, const char* b) { return CompareAnsiIgnoringCase(a ? a : "", b ? b : ""); }
 
 UINT AnsiLowerBuff(char* text, UINT length) {
   for (UINT i = 0; text && i < length; ++i) text[i] = AnsiLowerChar(text[i]);

@@ -89,6 +89,19 @@ void LeaveWindow(HWND hwnd) {
 
 void ResetActivation() { g_active = g_focus = g_capture = 0; }
 
+void RememberFocus(HWND top, HWND child) {
+  Window* w = LookupWindow(top);
+  if (w && child != top && IsDescendantOf(child, top)) w->remembered_focus = child;
+}
+
+HWND RememberedFocus(HWND top) {
+  Window* w = LookupWindow(top);
+  if (!w) return 0;
+  HWND child = w->remembered_focus;
+  bool usable = child != top && IsDescendantOf(child, top) && IsWindowVisible(child) && IsWindowEnabled(child);
+  return usable ? child : 0;
+}
+
 HWND SetActiveWindow(HWND hwnd) {
   HWND previous = g_active;
   HWND top = TopLevelOf(hwnd);
@@ -118,7 +131,10 @@ HWND SetFocus(HWND hwnd) {
   if (hwnd == g_focus) return previous;
   if (IsWindow(previous)) SendMessage(previous, WM_KILLFOCUS, hwnd, 0);
   g_focus = hwnd;
-  if (hwnd) SendMessage(hwnd, WM_SETFOCUS, IsWindow(previous) ? previous : 0, 0);
+  if (hwnd) {
+    RememberFocus(TopLevelOf(hwnd), hwnd);
+    SendMessage(hwnd, WM_SETFOCUS, IsWindow(previous) ? previous : 0, 0);
+  }
   return previous;
 }
 

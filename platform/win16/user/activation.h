@@ -11,3 +11,8 @@ void RaiseWindow(HWND hwnd);
 // not stay on it or inside it.
 void LeaveWindow(HWND hwnd);
 void ResetActivation();
+// The focus a top-level window gives back when it is active again: the child
+// that had it last (or the one set here before any had it), as long as that
+// child can still take it; 0 otherwise.
+HWND RememberedFocus(HWND top);
+void RememberFocus(HWND top, HWND child);

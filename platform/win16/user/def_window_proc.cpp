@@ -5,6 +5,7 @@
 #include "platform/win16/display/display_backend.h"
 #include "platform/win16/gdi.h"
 #include "platform/win16/user.h"
+#include "platform/win16/user/activation.h"
 #include "platform/win16/user/input_router.h"
 #include "platform/win16/user/nonclient.h"
 #include "platform/win16/user/window_store.h"
@@ -61,7 +62,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       if (IsShownOnScreen(*w)) PaintFrame(*w);
       return TRUE;
     case WM_ACTIVATE:
-      if (LOWORD(wp) != WA_INACTIVE && !IsDescendantOf(GetFocus(), hwnd)) SetFocus(hwnd);
+      if (LOWORD(wp) != WA_INACTIVE && !IsDescendantOf(GetFocus(), hwnd)) {
+        HWND child = RememberedFocus(hwnd);
+        SetFocus(child ? child : hwnd);
+      }
       return 0;
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
     case WM_ERASEBKGND: return EraseBackground(hwnd, *w, wp);

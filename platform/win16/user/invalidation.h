@@ -18,6 +18,7 @@ void InvalidateWholeWindow(Window& window);
 // invalid now.
 void ExposeScreenArea(HWND parent, RECT area);
 void PaintDesktop(RECT area);
+void PaintWholeDesktop();
 
 bool NeedsPaint(const Window& window);
 // The next window that needs painting, parents before their children, or 0.

@@ -12,6 +12,7 @@
 #include "platform/win16/user.h"
 #include "platform/win16/user/message_box_button.h"
 #include "platform/win16/user/message_box_icons.h"
+#include "platform/win16/user/message_box_text.h"
 #include "platform/win16/user/nonclient.h"
 #include "platform/win16/user/window_store.h"
 
@@ -19,7 +20,7 @@ namespace {
 constexpr const char* kBoxClass = "VorpaMessageBox";
 constexpr DWORD kBoxStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr int kMargin = 16, kButtonGap = 16, kBottomMargin = 12;
-constexpr int kMaxTextWidth = 400;  // wider lines are hard to read; the box wraps
+constexpr int kReadableTextWidth = 400;  // wider lines are hard to read; the box wraps
 constexpr int kMinButtonWidth = 72, kButtonPadding = 10;
 
 struct BoxState {
@@ -148,10 +149,15 @@ struct Layout {
   int button_width = 0, button_height = 0, buttons_top = 0;
 };
 
-Layout Arrange(BoxState& s, const char* caption) {
+// `room` is the widest client area the screen leaves for the box.
+Layout Arrange(BoxState& s, const char* caption, int room) {
   Layout l;
+  bool has_icon = (s.style & MB_ICONMASK) != 0;
+  int text_left = kMargin + (has_icon ? kMessageBoxIconSize + kMargin : 0);
   HDC dc = GetDC(0);
-  RECT text{0, 0, kMaxTextWidth, 0};
+  MessageText fitted = FitMessageText(dc, s.text, kReadableTextWidth, room - text_left - kMargin);
+  s.text = fitted.text;
+  RECT text{0, 0, fitted.wrap_width, 0};
   DrawText(dc, s.text.c_str(), -1, &text, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
   int caption_width = LOWORD(GetTextExtent(dc, caption, static_cast<int>(std::strlen(caption))));
   int line_height = HIWORD(GetTextExtent(dc, "M", 1));
@@ -163,8 +169,6 @@ Layout Arrange(BoxState& s, const char* caption) {
   ReleaseDC(0, dc);
   l.button_height = line_height + kButtonPadding;
 
-  bool has_icon = (s.style & MB_ICONMASK) != 0;
-  int text_left = kMargin + (has_icon ? kMessageBoxIconSize + kMargin : 0);
   int text_width = text.right - text.left, text_height = text.bottom - text.top;
   int content_height = std::max(text_height, has_icon ? kMessageBoxIconSize : 0);
   s.icon_at = {kMargin, kMargin};
@@ -209,11 +213,13 @@ class BoxWindow {
 };
 
 HWND CreateBox(BoxState& s, HWND owner, const char* caption) {
-  Layout l = Arrange(s, caption);
   Window frame;
   frame.style = kBoxStyle;
   RECT insets = FrameInsets(frame);
-  int width = std::min(l.width + insets.left + insets.right, GetSystemMetrics(SM_CXSCREEN));
+  int room = GetSystemMetrics(SM_CXSCREEN) - insets.left - insets.right;
+  Layout l = Arrange(s, caption, room);
+  l.width = std::min(l.width, room);
+  int width = l.width + insets.left + insets.right;
   int height = l.height + insets.top + insets.bottom;
   int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2, y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
   HWND box = CreateWindow(BoxClass(), caption, kBoxStyle, x, y, width, height, owner, 0, 0, &s);

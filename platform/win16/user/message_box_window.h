@@ -1,6 +1,7 @@
 #pragma once
 // MessageBox as a real modal window in the Windows 3.1 look: caption, icon,
-// text wrapped to a readable width, a row of buttons, centred on the screen.
+// text wrapped to a readable width (see message_box_text.h), a row of buttons,
+// centred on the screen.
 // Keyboard: Enter presses the default button, Tab and the arrow keys move it,
 // Escape (and closing the window) answers IDCANCEL where there is a Cancel
 // button and IDOK in a box with only OK, Y/N/A/R/I choose by mnemonic. The

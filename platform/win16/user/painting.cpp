@@ -35,17 +35,10 @@ void Unite(RECT* into, const RECT& r) {
   else
     UnionRect(into, into, &r);
 }
-}  // namespace
 
-void InvalidateClientArea(Window& w, RECT rect, bool erase) {
-  if (!CanBeInvalid(w)) return;
-  RECT local = ClientRectLocal(w);
-  if (IntersectRect(&rect, &rect, &local)) {
-    Unite(&w.update, rect);
-    w.erase = w.erase || erase;
-  } else {
-    return;
-  }
+// A window that does not clip its children paints over them: whatever of
+// them lies in `rect` (client coordinates of `w`) must be painted again after it.
+void InvalidateChildrenUnder(const Window& w, const RECT& rect) {
   if (w.style & WS_CLIPCHILDREN) return;
   RECT screen = ToScreen(w, rect);
   for (HWND h : w.children) {
@@ -56,6 +49,16 @@ void InvalidateClientArea(Window& w, RECT rect, bool erase) {
     child->frame_dirty = true;
     InvalidateClientArea(*child, ToClient(*child, overlap), true);
   }
+}
+}  // namespace
+
+void InvalidateClientArea(Window& w, RECT rect, bool erase) {
+  if (!CanBeInvalid(w)) return;
+  RECT local = ClientRectLocal(w);
+  if (!IntersectRect(&rect, &rect, &local)) return;
+  Unite(&w.update, rect);
+  w.erase = w.erase || erase;
+  InvalidateChildrenUnder(w, rect);
 }
 
 void InvalidateWholeWindow(Window& w) {
@@ -69,6 +72,11 @@ void InvalidateWholeWindow(Window& w) {
 void PaintDesktop(RECT area) {
   ScopedScreenDC dc({0, 0}, DesktopVisibleRects(area));
   FillSolid(dc.get(), area, GetSysColor(COLOR_BACKGROUND));
+}
+
+void PaintWholeDesktop() {
+  const Surface& s = ScreenSurface();
+  PaintDesktop(RECT{0, 0, s.width, s.height});
 }
 
 void ExposeScreenArea(HWND parent, RECT area) {
@@ -123,8 +131,7 @@ void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
   if (hwnd == 0) {
     for (HWND h : TopLevelWindows())
       if (Window* w = LookupWindow(h)) InvalidateWholeWindow(*w);
-    const Surface& s = ScreenSurface();
-    PaintDesktop(RECT{0, 0, s.width, s.height});
+    PaintWholeDesktop();
     return;
   }
   Window* w = LookupWindow(hwnd);
@@ -158,6 +165,9 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   bool erase = w->erase;
   w->update = RECT{};
   w->erase = false;
+  // A child painted since it was invalidated (an UpdateWindow of its own,
+  // say) would otherwise stay under what this window paints now.
+  InvalidateChildrenUnder(*w, ps->rcPaint);
   ps->hdc = ClientDC(*w, ToScreen(*w, ps->rcPaint));
   // fErase tells the program that the background still needs erasing.
   ps->fErase = erase && SendMessage(hwnd, WM_ERASEBKGND, ps->hdc, 0) == 0;

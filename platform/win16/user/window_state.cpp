@@ -17,10 +17,19 @@ void Hide(HWND hwnd) {
   if (was_on_screen && (w = LookupWindow(hwnd))) ExposeScreenArea(w->parent, area);
 }
 
+bool AnyTopLevelShown() {
+  for (HWND h : TopLevelWindows())
+    if (Window* w = LookupWindow(h); w && (w->style & WS_VISIBLE)) return true;
+  return false;
+}
+
 void Show(HWND hwnd, int cmd) {
   SendMessage(hwnd, WM_SHOWWINDOW, TRUE, 0);
   Window* w = LookupWindow(hwnd);
   if (!w) return;
+  // The screen holds nothing of ours before the first window shows (a fresh
+  // one is black): the desktop comes first, whole.
+  if (!w->parent && !AnyTopLevelShown()) PaintWholeDesktop();
   w->style |= WS_VISIBLE;
   InvalidateWholeWindow(*w);
   if (w->parent) return;

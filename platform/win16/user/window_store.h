@@ -40,6 +40,7 @@ struct Window {
   bool erase = false;           // the invalid part needs WM_ERASEBKGND
   bool frame_dirty = false;     // the non-client area needs WM_NCPAINT
   bool caption_active = false;  // as last set by WM_NCACTIVATE
+  HWND remembered_focus = 0;    // top-level windows: the child the focus returns to
   bool no_redraw = false;       // WM_SETREDRAW FALSE
   bool destroying = false;
 };

@@ -13,8 +13,7 @@ void ResetWindowSystem() {
   ResetActivation();
   ResetMessageQueue();
   ResetInputState();
-  const Surface& s = ScreenSurface();
-  PaintDesktop(RECT{0, 0, s.width, s.height});
+  PaintWholeDesktop();
 }
 
 bool RunMessagesUntilIdle() {

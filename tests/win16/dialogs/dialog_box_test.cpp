@@ -81,8 +81,10 @@ TEST_F(DialogBoxTest, ATemplateNamingARegisteredClassRunsThatClassAlone) {
   GetClientRect(dlg, &client);
   EXPECT_EQ(client.right, 150);
   EXPECT_EQ(client.bottom, 65);
+  // No dialog procedure to choose: the focus starts on the first tab stop.
+  EXPECT_EQ(GetFocus(), GetDlgItem(dlg, 1));
   CommandLog().clear();
-  Type(VK_RETURN);  // no focus yet: the template's default button
+  Type(VK_RETURN);
   Type(VK_ESCAPE);
   std::vector<int> ids;
   for (const Command& c : CommandLog())

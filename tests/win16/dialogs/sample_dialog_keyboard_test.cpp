@@ -48,6 +48,43 @@ TEST_F(KeyboardTest, EnterSendsTheDefaultButtonOrTheFocusedPushButtonAndEscapeCa
   EXPECT_EQ(CommandsFrom(kExtract).size(), 1u);
 }
 
+WNDPROC g_list_proc = nullptr;
+std::vector<WPARAM> g_keys_in_subclass;
+
+LRESULT ListSubclass(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_KEYDOWN) g_keys_in_subclass.push_back(wp);
+  return CallWindowProc(g_list_proc, hwnd, msg, wp, lp);
+}
+
+// A list box takes no Enter of its own, so the default button gets it; a
+// program that replaced the list box's procedure asks for it there.
+TEST_F(KeyboardTest, EnterReachesAFocusedListBoxOnlyWhenTheProgramReplacedItsProcedure) {
+  for (bool subclassed : {false, true}) {
+    SCOPED_TRACE(subclassed ? "subclassed" : "the list box's own procedure");
+    Open();
+    HWND list = GetDlgItem(dlg, kList);
+    if (subclassed) {
+      g_list_proc = reinterpret_cast<WNDPROC>(GetWindowLong(list, GWL_WNDPROC));
+      SetWindowLong(list, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(ListSubclass));
+    }
+    g_keys_in_subclass.clear();
+    CommandLog().clear();
+    Type(VK_TAB);
+    ASSERT_EQ(GetFocus(), list);
+    Type(VK_DOWN);
+    Type(VK_RETURN);
+    EXPECT_EQ(CommandsFrom(kExtract).size(), subclassed ? 0u : 1u);
+    EXPECT_EQ(g_keys_in_subclass, subclassed ? (std::vector<WPARAM>{VK_DOWN, VK_RETURN}) : std::vector<WPARAM>{});
+    Type(VK_TAB);  // elsewhere Enter is the default button's again
+    Type(VK_TAB);
+    Type(VK_TAB);
+    ASSERT_EQ(GetFocus(), GetDlgItem(dlg, kNames));
+    Type(VK_RETURN);
+    EXPECT_EQ(CommandsFrom(kExtract).size(), subclassed ? 1u : 2u);
+    DestroyWindow(dlg);
+  }
+}
+
 TEST_F(KeyboardTest, CheckBoxesToggleByMouseSpaceAndMnemonics) {
   Open();
   ClickAt(At(kNames, 5, 5));

@@ -51,6 +51,9 @@ TEST_F(GalleryTest, EachMessageBoxKind) {
        "Application Error"},
       {"message_box_okcancel.png", MB_OKCANCEL, "Extract the archive now?", "Vorpa"},
       {"message_box_yesno.png", MB_YESNO | MB_ICONQUESTION, "Create the directory?", "Create Directory"},
+      {"message_box_long_path.png", MB_OK | MB_ICONEXCLAMATION,
+       "Path too long.\r\nC:\\OUT\\SOURCES\\VORPA\\PLATFORM\\WIN16\\USER\\MESSAGE_BOX_WINDOW_AND_ITS_TEXT_LAYOUT.CPP",
+       "Error"},
   };
   HWND owner = CreateFramedWindow("Vorpa Self Extractor", {120, 80, 520, 400});
   RunMessagesUntilIdle();

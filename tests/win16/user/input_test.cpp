@@ -1,5 +1,7 @@
 // Mouse and keyboard through the real path: injected input, the queue,
 // hit testing, activation, focus and translation.
+#include <functional>
+
 #include "tests/win16/user/user_fixture.h"
 
 namespace {
@@ -123,6 +125,46 @@ TEST_F(InputTest, CharactersComeFromTheHostLayoutWhereTheKeyBringsOne) {
   std::string chars;
   for (auto& m : Received(right, WM_CHAR)) chars += static_cast<char>(m.wp);
   EXPECT_EQ(chars, "\xE9\xFC+yq\x01");
+}
+
+TEST_F(InputTest, AWindowActiveAgainGetsBackTheChildThatHadTheFocus) {
+  const std::pair<const char*, std::function<void()>> interruptions[] = {
+      {"another window clicked, then this one's caption",
+       [&] {
+         HWND other = CreateFramedWindow("Other", {450, 50, 600, 150});
+         RunMessagesUntilIdle();
+         Click({500, 100});
+         EXPECT_EQ(GetActiveWindow(), other);
+         Click({250, 110});
+         DestroyWindow(other);
+       }},
+      {"a modal box over it, which disables it while shown",
+       [&] {
+         EnableWindow(top, FALSE);
+         HWND box = CreateFramedWindow("Box", {150, 150, 350, 250});
+         RunMessagesUntilIdle();
+         EXPECT_EQ(GetActiveWindow(), box);
+         EnableWindow(top, TRUE);
+         DestroyWindow(box);
+       }},
+      {"an owned popup shown and hidden",
+       [&] {
+         HWND popup = CreateWindow(kLoggingClass, "Popup", WS_POPUP | WS_CAPTION | WS_VISIBLE, 150, 150, 100, 60,
+                                   top, 0, 0, nullptr);
+         RunMessagesUntilIdle();
+         EXPECT_EQ(GetActiveWindow(), popup);
+         ShowWindow(popup, SW_HIDE);
+         DestroyWindow(popup);
+       }},
+  };
+  for (const auto& [name, interrupt] : interruptions) {
+    SCOPED_TRACE(name);
+    SetFocus(right);
+    interrupt();
+    RunMessagesUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), top);
+    EXPECT_EQ(GetFocus(), right);
+  }
 }
 
 TEST_F(InputTest, AltMakesSystemKeysAndAltF4Closes) {

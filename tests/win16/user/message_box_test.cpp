@@ -121,3 +121,66 @@ TEST_F(MessageBoxTest, QuitWhileShownEndsTheBoxAndReachesTheProgramLoop) {
   EXPECT_EQ(msg.wParam, 4);
 }
 }  // namespace
+
+// Black pixels a text makes when drawn whole in the System font, as the box draws it.
+int InkOf(const std::string& text) {
+  std::string shown;
+  for (char c : text)
+    if (c != '\r' && c != '\n') shown += c;
+  HDC screen = GetDC(0);
+  int width = LOWORD(GetTextExtent(screen, shown.c_str(), static_cast<int>(shown.size())));
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, 16);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  RECT all{0, 0, width, 16};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  TextOut(dc, 0, 0, shown.c_str(), static_cast<int>(shown.size()));
+  int ink = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < width; ++x) ink += GetPixel(dc, x, y) == RGB(0, 0, 0);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(0, screen);
+  return ink;
+}
+
+TEST_F(MessageBoxTest, LongTextsWidenTheBoxUpToTheScreenAndBreakInsideWordsSoEveryCharacterShows) {
+  const std::string path85 = "C:\\OUT\\" + std::string(78, 'W');
+  struct Case {
+    const char* name;
+    std::string text;
+    UINT style;
+    bool wider_than_readable;  // the box grows past its usual width
+  } cases[] = {
+      {"path too long", "Path too long.\r\n" + path85, MB_OK | MB_ICONEXCLAMATION, true},
+      {"path too long, no icon", "Path too long.\r\n" + path85, MB_OK, true},
+      {"a path that fits once widened", "Error writing file.\r\nC:\\" + std::string(40, 'W'), MB_OK, true},
+      {"a word longer than two screens", std::string(150, 'M') + " end", MB_OK | MB_ICONSTOP, true},
+      {"words wrap at blanks as before",
+       "The quick brown fox jumps over the lazy dog, and then again over the lazy dog, and once more.",
+       MB_OK, false},
+  };
+  for (const Case& c : cases) {
+    RECT box_rect{}, client{}, button{};
+    int ink = 0;
+    display->SetIdleHook([&](HeadlessDisplay& d) {
+      HWND box = GetActiveWindow();
+      GetWindowRect(box, &box_rect);
+      GetWindowRect(GetWindow(box, GW_CHILD), &button);
+      client = {0, 0, 0, 0};
+      GetClientRect(box, &client);
+      POINT origin = ClientPointOnScreen(box, 0, 0);
+      // The text's ink: black pixels right of the icon (which ends 48 pixels in) and above the button.
+      int text_from = (c.style & MB_ICONMASK) ? 50 : 0;
+      for (int y = origin.y; y < button.top; ++y)
+        for (int x = origin.x + text_from; x < origin.x + client.right; ++x) ink += ScreenPixel(x, y) == RGB(0, 0, 0);
+      d.TypeKey(VK_RETURN);
+    });
+    EXPECT_EQ(ShowMessageBoxWindow(0, c.text.c_str(), "Error", c.style), IDOK) << c.name;
+    EXPECT_GE(box_rect.left, 0) << c.name;
+    EXPECT_LE(box_rect.right, 640) << c.name;
+    EXPECT_EQ(box_rect.right - box_rect.left > 500, c.wider_than_readable) << c.name;
+    EXPECT_EQ(ink, InkOf(c.text)) << c.name << ": characters are cut off";
+  }
+}
