@@ -50,21 +50,18 @@ char32_t Decode(std::string_view s, size_t& i, Charset set) {
   return c;
 }
 
-// The byte of a single-byte set for `c`; -1 where the set lacks it.
-int ByteOf(char32_t c, Charset set) {
-  if (c < 0x80) return static_cast<int>(c);
-  const auto& high = HighHalf(set);
-  for (size_t k = 0; k < high.size(); ++k)
-    if (high[k] == c) return static_cast<int>(0x80 + k);
-  return -1;
-}
-
 void Encode(char32_t c, Charset set, std::string& out) {
-  if (set != Charset::Utf8) {
-    int byte = ByteOf(c, set);
-    out += static_cast<char>(byte < 0 ? kReplacement : byte);
-  } else if (c < 0x80) {
+  if (c < 0x80) {
     out += static_cast<char>(c);
+  } else if (set != Charset::Utf8) {
+    const auto& high = HighHalf(set);
+    for (size_t k = 0; k < high.size(); ++k) {
+      if (high[k] == c) {
+        out += static_cast<char>(0x80 + k);
+        return;
+      }
+    }
+    out += static_cast<char>(kReplacement);
   } else if (c < 0x800) {
     out += static_cast<char>(0xC0 | (c >> 6));
     out += static_cast<char>(0x80 | (c & 0x3F));
@@ -90,7 +87,13 @@ char ConvertAnsiChar(char c, char32_t (*map)(char32_t)) {
 
 }  // namespace
 
-int AnsiByteOf(char32_t c) { return ByteOf(c, Charset::Ansi); }
+int AnsiByteOf(char32_t c) {
+  std::string out;
+  Encode(c, Charset::Ansi, out);
+  // Encode writes the replacement for a character the set lacks.
+  bool lacking = out[0] == static_cast<char>(kReplacement) && c != kReplacement;
+  return lacking ? -1 : static_cast<unsigned char>(out[0]);
+}
 
 std::string ConvertText(std::string_view text, Charset from, Charset to) {
   std::string out;
