@@ -9,6 +9,12 @@
 SFX_EXTRACT_AT="420 157"
 SFX_CANCEL_AT="420 187"
 SFX_CREATE_DIR_AT="420 342"
+# The system-menu box at the left of the caption, and in the system menu that
+# opens under it: a point of the first item (Restore) and of Close, both left
+# of the item's text.
+SFX_SYSTEM_MENU_BOX_AT="165 125"
+SFX_MENU_FIRST_ITEM_AT="160 146"
+SFX_MENU_CLOSE_AT="160 254"
 
 # Waits until the host window's title, which follows the active window of the
 # program, is $1; sets SFX_WINDOW.
@@ -77,4 +83,19 @@ sfx_colours() {
   for area in "$@"; do
     /usr/bin/convert "$picture" -crop "$area" +repage -unique-colors -depth 8 txt:- | awk 'NR > 1 { print $3 }'
   done | sort -u
+}
+
+# Waits until pixel "X Y" of the program's screen has the colour $2 ("r,g,b").
+sfx_wait_pixel() {
+  local shot seen=""
+  shot=$(mktemp --suffix=.png)
+  for _ in $(seq 30); do
+    sfx_shot "$shot"
+    # shellcheck disable=SC2086
+    seen=$(sfx_pixel "$shot" $1)
+    [ "$seen" = "$2" ] && break
+    sleep 0.1
+  done
+  rm -f "$shot"
+  [ "$seen" = "$2" ] || { echo "pixel $1 is $seen, not $2" >&2; return 1; }
 }

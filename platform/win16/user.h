@@ -70,6 +70,9 @@ LRESULT DispatchMessage(const MSG* msg);
 LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 void PostQuitMessage(int exit_code);
+// Time (display clock, milliseconds) of the message GetMessage or PeekMessage took last.
+LONG GetMessageTime();
+UINT GetDoubleClickTime();
 
 // Dialogs.
 HWND CreateDialog(HINSTANCE instance, const char* template_name, HWND owner, DLGPROC proc);

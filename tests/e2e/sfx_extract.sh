@@ -13,6 +13,9 @@
 #       cancel       the same, "Cancel" to the question, then the dialog's Cancel button
 #       not-a-number string resource 1 patched to no number: Extract ends the program
 #                    with the "Application Error" box and exit code 1, nothing extracted
+#       system-menu  Alt+Space opens the system menu and Escape closes it; then a click
+#                    on the system-menu box and on Close ends the program with exit
+#                    code 0, nothing extracted
 set -euo pipefail
 build_tool=$1 stub=$2 mode=$3
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -33,6 +36,7 @@ case $mode in
   file-exists | cancel)
     mkdir -p "$work/t/out"
     printf 'old contents\n' > "$work/t/out/a.txt" ;;
+  system-menu) ;;
   not-a-number)
     # Overwrite the nine digits behind the slot's marker.
     marker='<<VORPA-SFX:STRING-1>>'
@@ -53,6 +57,17 @@ env -u VORPA_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
     # the current folder to its child out, Enter opens it.
     sfx_keys Tab Down Return
     sfx_click "$SFX_EXTRACT_AT"
+    sfx_wait_exit "$pid" > "$2/status"
+    exit 0
+  fi
+  if [ "$3" = system-menu ]; then
+    sfx_keys alt+space                          # the system menu opens with the bar on its first item
+    sfx_wait_pixel "$SFX_MENU_FIRST_ITEM_AT" 0,0,128
+    sfx_keys Escape                             # and closes: the dialog shows there again
+    sfx_wait_pixel "$SFX_MENU_FIRST_ITEM_AT" 192,192,192
+    sfx_click "$SFX_SYSTEM_MENU_BOX_AT"         # the mouse opens it, white under Close
+    sfx_wait_pixel "$SFX_MENU_CLOSE_AT" 255,255,255
+    sfx_click "$SFX_MENU_CLOSE_AT"
     sfx_wait_exit "$pid" > "$2/status"
     exit 0
   fi
@@ -103,7 +118,7 @@ case $mode in
   cancel)
     [ "$(cat "$work/t/out/a.txt")" = "old contents" ] || { echo "a.txt was overwritten" >&2; exit 1; }
     [ "$(find "$work/t/out" -type f | wc -l)" = 1 ] || { echo "files were extracted:" >&2; find "$work/t/out" >&2; exit 1; } ;;
-  not-a-number)
+  not-a-number | system-menu)
     [ -z "$(ls -A "$work/t")" ] || { echo "something was extracted:" >&2; ls -R "$work/t" >&2; exit 1; } ;;
 esac
 echo "sfx e2e $mode: ok"

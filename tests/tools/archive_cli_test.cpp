@@ -33,10 +33,7 @@ std::string Encoded(const std::string& content) {
 
 // The listing stub with its slot pointing behind itself, then `directory` and `data`.
 std::string HandMadeSelfExtractor(const std::string& directory, const std::string& data) {
-  std::string stub = ReadHostFile(kListingStubPath);
-  const size_t digits = stub.find(kMarker) + kMarker.size();
-  stub.replace(digits, 9, NineDigits(static_cast<int32_t>(stub.size())));
-  return stub + directory + data;
+  return SelfExtractorBytes(kListingStubPath, directory + data);
 }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -137,8 +134,8 @@ TEST_F(ArchiveCli, RoundTripThroughTheStubsOwnReader) {
 
   const RunResult tested = box_.Tool({"test", "out.exe"});
   EXPECT_EQ(tested.code, 0) << tested.out << tested.err;
-  EXPECT_TRUE(Contains(tested.out, "7 entries tested, no errors in out.exe\n")) << tested.out;
-  EXPECT_EQ(std::count(tested.out.begin(), tested.out.end(), '\n'), 8);
+  EXPECT_EQ(tested.out, "7 entries tested, no errors in out.exe\n");
+  EXPECT_EQ(tested.err, "");
 }
 
 TEST_F(ArchiveCli, ListShowsOneLinePerEntryAndATotal) {
@@ -162,7 +159,10 @@ TEST_F(ArchiveCli, ListShowsOneLinePerEntryAndATotal) {
             "      7923        3182    59%                             2 files\n");
 }
 
-TEST_F(ArchiveCli, TestReportsEveryDamagedEntry) {
+// `test` is an extraction run with every check of a real one: it passes
+// exactly the archives the stub would extract, says why the others fail as
+// the stub says it, and leaves nothing behind.
+TEST_F(ArchiveCli, TestPassesExactlyWhatAnExtractionWould) {
   const std::string a = "hello hello hello hello", b(5000, 'b');
   const std::string pa = Encoded(a), pb = Encoded(b);
   const auto entry = [](std::string name, size_t size, size_t packed, size_t offset) {
@@ -176,45 +176,48 @@ TEST_F(ArchiveCli, TestReportsEveryDamagedEntry) {
     const char* what;
     std::string file;
     int code;
-    std::string report;
+    std::string out;
+    std::string err;
   } cases[] = {
       {"sound", archive(entry("A.TXT", a.size(), pa.size(), 0), entry("B.TXT", b.size(), pb.size(), pa.size()), pa + pb),
-       0, "OK      A.TXT\nOK      B.TXT\n2 entries tested, no errors in setup.exe\n"},
+       0, "2 entries tested, no errors in setup.exe\n", ""},
       {"stored size wrong",
        archive(entry("A.TXT", a.size(), pa.size(), 0), entry("B.TXT", b.size() + 1, pb.size(), pa.size()), pa + pb), 1,
-       "OK      A.TXT\nFAILED  B.TXT: decodes to 5000 bytes, the directory says 5001\n1 of 2 entries failed in setup.exe\n"},
+       "setup.exe: test failed\n", "vorpa-build: Error: The archive is damaged. B.TXT\n"},
       {"data cut short",
        archive(entry("A.TXT", a.size(), pa.size(), 0), entry("B.TXT", b.size(), pb.size(), pa.size()), pa + pb.substr(1)),
-       1, "FAILED  B.TXT: its data (" + std::to_string(pb.size()) + " bytes at data offset " + std::to_string(pa.size()) +
-              ") do not lie inside the file\n"},
+       1, "setup.exe: test failed\n", "vorpa-build: Error: The archive is damaged. B.TXT\n"},
       {"negative offset",
        archive(entry("A.TXT", a.size(), pa.size(), size_t(-1)), entry("B.TXT", b.size(), pb.size(), pa.size()), pa + pb),
-       1, "FAILED  A.TXT: its data"},
+       1, "setup.exe: test failed\n", "vorpa-build: Error: The archive is damaged. A.TXT\n"},
       {"name the stub refuses",
        archive(entry("..\\A.TXT", a.size(), pa.size(), 0), entry("B.TXT", b.size(), pb.size(), pa.size()), pa + pb), 1,
-       "FAILED  ..\\A.TXT: the stub refuses this name"},
+       "", "vorpa-build: Error: This is not a valid archive file\n"},
       {"time stamp the stub refuses",
        archive(entry("A.TXT", a.size(), pa.size(), 0),
                ArchiveEntryValues{"B.TXT", static_cast<int32_t>(b.size()), static_cast<int32_t>(pb.size()),
                                   static_cast<int32_t>(pa.size()), 32, 1.7976931348623157e308L},
                pa + pb),
-       1, "OK      A.TXT\nFAILED  B.TXT: its time stamp is no date before the year 10000\n"},
+       1, "", "vorpa-build: Error: This is not a valid archive file\n"},
       {"entries swapped",
        archive(entry("A.TXT", a.size(), pb.size(), pa.size()), entry("B.TXT", b.size(), pa.size(), 0), pa + pb), 1,
-       "FAILED  A.TXT: decodes to 5000 bytes, the directory says 23\nFAILED  B.TXT: decodes to 23 bytes"},
+       "setup.exe: test failed\n", "vorpa-build: Error: The archive is damaged. A.TXT\n"},
   };
   for (const auto& c : cases) {
     box_.Write("setup.exe", c.file);
+    const std::vector<std::string> before = box_.Listing();
     const RunResult tested = box_.Tool({"test", "setup.exe"});
     EXPECT_EQ(tested.code, c.code) << c.what << "\n" << tested.out << tested.err;
-    EXPECT_TRUE(Contains(tested.out, c.report)) << c.what << "\n" << tested.out;
+    EXPECT_EQ(tested.out, c.out) << c.what;
+    EXPECT_EQ(tested.err, c.err) << c.what;
+    EXPECT_EQ(box_.Listing(), before) << c.what;
   }
 
   box_.Write("plain.bin", "no stub here");
-  for (const char* command : {"test", "list"}) {
+  for (const char* command : {"test", "list", "extract"}) {
     const RunResult r = box_.Tool({command, "plain.bin"});
     EXPECT_EQ(r.code, 1) << command;
-    EXPECT_TRUE(Contains(r.err, "vorpa-build: "s + command + ": no string-1 slot")) << r.err;
+    EXPECT_EQ(r.err, "vorpa-build: "s + command + ": plain.bin: no string-1 slot (the marker is missing): not a stub\n");
   }
 }
 
@@ -350,6 +353,13 @@ TEST_F(ArchiveCli, UsageAndHelp) {
       {{"test", "a", "b"}, 2, "", "test: too many operands"},
       {{"list", "missing.exe"}, 1, "", "list: cannot open missing.exe: No such file"},
       {{"test", "missing.exe"}, 1, "", "test: cannot open missing.exe: No such file"},
+      {{"extract", "--help"}, 0, "usage: vorpa-build extract FILE [-d DIR]", ""},
+      {{"extract", "-h"}, 0, "--skip-existing   keep existing files without asking", ""},
+      {{"encode", "--help"}, 0, "usage: vorpa-build encode [IN [OUT]]", ""},
+      {{"decode", "--help"}, 0, "usage: vorpa-build decode [IN [OUT]]", ""},
+      {{"extract"}, 2, "", "extract: missing operands (see vorpa-build extract --help)"},
+      {{"encode", "a", "b", "c"}, 2, "", "encode: too many operands (see vorpa-build encode --help)"},
+      {{"decode", "--bogus"}, 2, "", "decode: unknown option --bogus (see vorpa-build decode --help)"},
   };
   for (const auto& c : cases) {
     const RunResult r = box_.Tool(c.args);

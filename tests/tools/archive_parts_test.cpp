@@ -11,8 +11,7 @@
 #include "archive/directory_reader.h"
 #include "tests/support/archive_writer.h"
 #include "tests/tools/sandbox.h"
-#include "tools/vorpa_build/date_time_value.h"
-#include "tools/vorpa_build/directory_parser.h"
+#include "console/date_time_value.h"
 #include "tools/vorpa_build/directory_writer.h"
 #include "tools/vorpa_build/input_tree.h"
 #include "tools/vorpa_build/string_slot.h"
@@ -144,54 +143,6 @@ TEST(DirectoryBytes, TheDeliveredReadmeEntryByteForByte) {
   const std::string expected = "\x01\x06\x0A" "README.TXT"
                                "\x03\xE9\x1E\x03\x5A\x0C\x04\xA2\x78\x02\x00\x02\x20\x05"s + timestamp + "\x00"s;
   EXPECT_EQ(DirectoryBytes(entries), expected);
-}
-
-TEST(ParseArchive, ReadsBackWhatWasWritten) {
-  const std::vector<ArchiveEntry> entries{{"a.txt", 10, 7, 0, 1, 738000.25L},
-                                          {"sub\\b\xE9.bin", 70000, 30000, 7, 32, 729037.4696527778L},
-                                          {"", 0, 1, 30007, 0, 0}};
-  const std::string stub = "stub<<VORPA-SFX:STRING-1>>000000035\0pad!"s;
-  ASSERT_EQ(stub.size(), 40u);
-  std::string file = stub;
-  file.replace(26, 9, "000000040");
-  const std::string directory = DirectoryBytes(entries);
-  file += directory + "data";
-  const ParsedArchive parsed = ParseArchive(ToBytes(file));
-  EXPECT_EQ(parsed.archive_offset, 40);
-  EXPECT_EQ(parsed.data_start, static_cast<int64_t>(40 + directory.size()));
-  ASSERT_EQ(parsed.entries.size(), entries.size());
-  for (size_t i = 0; i < entries.size(); ++i) {
-    EXPECT_EQ(parsed.entries[i].name, entries[i].name);
-    EXPECT_EQ(parsed.entries[i].size, entries[i].size);
-    EXPECT_EQ(parsed.entries[i].compressed_size, entries[i].compressed_size);
-    EXPECT_EQ(parsed.entries[i].data_offset, entries[i].data_offset);
-    EXPECT_EQ(parsed.entries[i].attributes, entries[i].attributes);
-    EXPECT_EQ(parsed.entries[i].timestamp, entries[i].timestamp);
-  }
-}
-
-TEST(ParseArchive, SaysWhatIsWrong) {
-  const std::string stub = "<<VORPA-SFX:STRING-1>>000000031"s;
-  const std::string entry = ArchiveWriter().Entry({"A", 1, 1, 0, 0, 1}).bytes();
-  const struct {
-    const char* what;
-    std::string file;
-    const char* message;
-  } cases[] = {
-      {"offset past the end", "<<VORPA-SFX:STRING-1>>000000099\x01\x00"s, "beyond the end of the file"},
-      {"no list begin", stub + "\x02\x00"s, "list begin tag"},
-      {"no end tag", stub + "\x01" + entry, "past the end of the file"},
-      {"float tag for a size", stub + "\x01\x06\x01" "A" "\x05" + std::string(10, '\0') + "\x00"s, "integer value"},
-      {"name without string tag", stub + "\x01\x02\x01\x00"s, "a name (string value)"},
-  };
-  for (const auto& c : cases) {
-    try {
-      ParseArchive(ToBytes(c.file));
-      ADD_FAILURE() << c.what << ": accepted";
-    } catch (const std::runtime_error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
-    }
-  }
 }
 
 TEST(UnreadableEntryProblem, NamesTheStubRefusesAndLinesOver255) {

@@ -4,25 +4,17 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/dos/dos_attributes.h"
 #include "platform/dos/dos_datetime.h"
 #include "resources/string_table.h"
 #include "tests/extract/encoded_archive.h"
 #include "tests/support/self_extractor_file.h"
+#include "tests/tools/sandbox.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-const std::string kTool = std::string(VORPA_BUILD_DIR) + "/tools/vorpa-build";
 
 // A stub as the building tool leaves it: some code bytes with the string-1
 // slot somewhere inside, patched to the stub's size; the archive behind it.
@@ -36,38 +28,20 @@ std::string SelfExtractor(const std::string& archive) {
 
 class ExtractCli : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("vorpa_extract_cli_" + std::to_string(::getpid()) + "_" +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    for (const auto& entry : fs::recursive_directory_iterator(dir_))
-      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
-  }
+  void WriteFile(const std::string& relative, const std::string& bytes) const { box_.Write(relative, bytes); }
+  std::string ReadFile(const std::string& relative) const { return box_.Read(relative); }
+  fs::path Path(const std::string& relative) const { return box_.Path(relative); }
 
-  void WriteFile(const std::string& relative, const std::string& bytes) const {
-    fs::create_directories((dir_ / relative).parent_path());
-    std::ofstream(dir_ / relative, std::ios::binary) << bytes;
-  }
-  std::string ReadFile(const std::string& relative) const {
-    std::ifstream in(dir_ / relative, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  fs::path Path(const std::string& relative) const { return dir_ / relative; }
-
-  // Runs the tool with `arguments` in the test's directory, without a terminal.
+  // Runs the tool with `arguments` (shell words) in the sandbox, without a terminal.
   int Run(const std::string& arguments) {
-    const std::string command = "cd '" + dir_.string() + "' && timeout 60 '" + kTool + "' " + arguments +
-                                " </dev/null >stdout.txt 2>stderr.txt";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    last_ = box_.Shell("$T " + arguments);
+    return last_.code;
   }
-  std::string Stderr() const { return ReadFile("stderr.txt"); }
+  const std::string& Stderr() const { return last_.err; }
 
-  fs::path dir_;
+ private:
+  Sandbox box_;
+  RunResult last_;
 };
 
 TEST_F(ExtractCli, RoundTripOfATreeWithDatesAndAttributes) {
@@ -109,8 +83,8 @@ TEST_F(ExtractCli, ExistingFilesAreKeptUnlessOverwriteIsGiven) {
     const char* a_after;
     const char* in_stderr;
   } cases[] = {
-      {"", "old a", "T:\\A.TXT exists. Overwrite?; not overwritten (no terminal to ask"},
-      {"--skip-existing", "old a", "T:\\A.TXT exists. Overwrite?; not overwritten\n"},
+      {"", "old a", "vorpa-build: out/A.TXT exists. Overwrite?; not overwritten (no terminal to ask"},
+      {"--skip-existing", "old a", "vorpa-build: out/A.TXT exists. Overwrite?; not overwritten\n"},
       {"--overwrite", "new a", ""},
   };
   for (const auto& c : cases) {
@@ -129,7 +103,8 @@ TEST_F(ExtractCli, ExistingFilesAreKeptUnlessOverwriteIsGiven) {
 }
 
 TEST_F(ExtractCli, FailuresAndWrongUsage) {
-  ArchivedFile damaged("BAD.TXT", "ten bytes!");
+  // Names reach the terminal in UTF-8, not as the archive's code page 1252 bytes.
+  ArchivedFile damaged("B\xC4" "D.TXT", "ten bytes!");
   damaged.stored_size = 12;
   WriteFile("damaged.exe", SelfExtractor(EncodedArchive({damaged})));
   WriteFile("noslot.exe", std::string(5000, 'x'));
@@ -141,16 +116,16 @@ TEST_F(ExtractCli, FailuresAndWrongUsage) {
     int code;
     const char* in_stderr;
   } cases[] = {
-      {"extract damaged.exe -d out", 1, "vorpa-build: Error: The archive is damaged. BAD.TXT\n"},
-      {"extract noslot.exe", 1, "noslot.exe: no archive offset slot"},
+      {"extract damaged.exe -d out", 1, "vorpa-build: Error: The archive is damaged. B\xC3\x84" "D.TXT\n"},
+      {"extract noslot.exe", 1, "noslot.exe: no string-1 slot"},
       {"extract notarchive.exe -d out", 1, "vorpa-build: Error: This is not a valid archive file\n"},
       {"extract dirfail.exe -d out", 1, "extract: Exception: This is not a valid directory name"},
       {"extract missing.exe", 1, "cannot open missing.exe"},
-      {"extract", 2, "usage: vorpa-build extract FILE"},
-      {"extract a.exe --overwrite --skip-existing", 2, "usage: vorpa-build extract FILE"},
-      {"extract a.exe -d", 2, "usage: vorpa-build extract FILE"},
-      {"extract a.exe b.exe", 2, "usage: vorpa-build extract FILE"},
-      {"extract a.exe --frobnicate", 2, "usage: vorpa-build extract FILE"},
+      {"extract", 2, "extract: missing operands (see vorpa-build extract --help)"},
+      {"extract a.exe --overwrite --skip-existing", 2, "--overwrite and --skip-existing exclude each other"},
+      {"extract a.exe -d", 2, "option -d needs a value"},
+      {"extract a.exe b.exe", 2, "too many operands"},
+      {"extract a.exe --frobnicate", 2, "unknown option --frobnicate"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Run(c.arguments), c.code) << c.arguments;

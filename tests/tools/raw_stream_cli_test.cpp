@@ -1,22 +1,18 @@
 // vorpa-build encode / decode as a user runs them: files and pipes, exit codes,
 // messages on standard error, and damaged input.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 
 #include "codec/encoder.h"
+#include "tests/tools/sandbox.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
-
-const std::string kTool = std::string(VORPA_BUILD_DIR) + "/tools/vorpa-build";
 
 Bytes ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -29,31 +25,17 @@ void WriteFile(const fs::path& path, const Bytes& bytes) {
 
 class RawStreamCli : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("vorpa_cli_" + std::to_string(::getpid()) + "_" +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path Path(const std::string& name) const { return dir_ / name; }
-
-  // Runs a shell command line with the tool as $T; a hang fails through the timeout.
+  fs::path Path(const std::string& name) const { return box_.Path(name); }
   int Run(const std::string& line) {
-    const std::string command = "cd '" + dir_.string() + "' && T='" + kTool + "' timeout 60 sh -c '" + line +
-                                "' >stdout.txt 2>stderr.txt";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    last_ = box_.Shell(line);
+    return last_.code;
   }
-  std::string Stdout() const { return Text("stdout.txt"); }
-  std::string Stderr() const { return Text("stderr.txt"); }
+  const std::string& Stdout() const { return last_.out; }
+  const std::string& Stderr() const { return last_.err; }
 
  private:
-  std::string Text(const std::string& name) const {
-    const Bytes b = ReadFile(Path(name));
-    return {b.begin(), b.end()};
-  }
-  fs::path dir_;
+  Sandbox box_;
+  RunResult last_;
 };
 
 std::vector<std::pair<std::string, Bytes>> Inputs() {
@@ -96,8 +78,8 @@ TEST_F(RawStreamCli, ExitCodesAndMessages) {
       {"$T --help", 0, ""},
       {"$T", 2, "usage: vorpa-build"},
       {"$T frobnicate", 2, "frobnicate: unknown command"},
-      {"$T encode a b c", 2, "too many arguments"},
-      {"$T decode a b c", 2, "too many arguments"},
+      {"$T encode a b c", 2, "too many operands"},
+      {"$T decode a b c", 2, "too many operands"},
       {"$T encode missing.bin out", 1, "cannot open missing.bin"},
       {"$T decode missing.bin out", 1, "cannot open missing.bin"},
       {"echo x | $T encode - no/such/dir/out", 1, "cannot create no/such/dir/out"},

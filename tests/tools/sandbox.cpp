@@ -10,12 +10,23 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "resources/string_table.h"
+#include "tests/support/self_extractor_file.h"
+
 const std::string kToolPath = std::string(VORPA_BUILD_DIR) + "/tools/vorpa-build";
 const std::string kListingStubPath = LISTING_STUB;
+const std::string kStubPath = std::string(VORPA_BUILD_DIR) + "/sfx/vorpa-sfx";
 
 std::string ReadHostFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string SelfExtractorBytes(const std::string& stub_path, const std::string& archive) {
+  std::string stub = ReadHostFile(stub_path);
+  const size_t digits = stub.find(kStringOneSlotMarker) + kStringOneSlotMarker.size();
+  stub.replace(digits, kStringOneDigits, NineDigits(static_cast<int32_t>(stub.size())));
+  return stub + archive;
 }
 
 Sandbox::Sandbox() {
@@ -55,6 +66,7 @@ RunResult Sandbox::Run(const std::vector<std::string>& argv) const {
   const fs::path err = root_.parent_path() / (root_.filename().string() + ".err");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addchdir_np(&actions, root_.c_str());
@@ -80,4 +92,8 @@ RunResult Sandbox::Tool(const std::vector<std::string>& args) const {
   std::vector<std::string> argv{kToolPath};
   argv.insert(argv.end(), args.begin(), args.end());
   return Run(argv);
+}
+
+RunResult Sandbox::Shell(const std::string& line) const {
+  return Run({"/usr/bin/env", "T=" + kToolPath, "timeout", "60", "sh", "-c", line});
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A scratch directory for command-line tests, and programs run in it with
-// their arguments passed as they are (no shell), so that names holding tabs,
-// colons or non-ASCII characters reach the program untouched.
+// The scratch directory of every command-line test, and programs run in it:
+// with their arguments passed as they are (no shell), so that names holding
+// tabs, colons or non-ASCII characters reach the program untouched, or as a
+// shell line where a test needs pipes.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ class Sandbox {
   RunResult Run(const std::vector<std::string>& argv) const;
   // Runs vorpa-build with these arguments.
   RunResult Tool(const std::vector<std::string>& args) const;
+  // Runs a shell command line with vorpa-build as $T, for pipes and
+  // redirections; a hang fails through a timeout.
+  RunResult Shell(const std::string& line) const;
 
  private:
   fs::path root_;
@@ -39,5 +43,10 @@ class Sandbox {
 
 std::string ReadHostFile(const fs::path& path);
 
+// The stub at `stub_path` with its string-1 slot pointing behind itself, then
+// `archive`: a self-extractor as the building tool makes one.
+std::string SelfExtractorBytes(const std::string& stub_path, const std::string& archive);
+
 extern const std::string kToolPath;
 extern const std::string kListingStubPath;
+extern const std::string kStubPath;  // the real vorpa-sfx

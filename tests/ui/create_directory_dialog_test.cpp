@@ -129,6 +129,43 @@ TEST_F(CreateDirectoryTest, OpensCentredShowingCurDirLiterallyWithTheFocusInTheE
   EXPECT_FALSE(HostDirExists('C', "WORK/R&D"));
 }
 
+// The line is drawn in whole characters: a path too long for it breaks where
+// it reaches the edge, and what does not fit the label's height is left out.
+TEST_F(CreateDirectoryTest, ALongCurrentDirectoryShowsOnlyWholeCharacters) {
+  const char* cur_dirs[] = {
+      "C:\\WORK\\PROJECTS\\ALPHA\\BETA\\GAMMA\\DELTA\\EPSILON",
+      "C:\\A_VERY_LONG_NAME_WITHOUT_ANY_BREAK_AT_ALL_IN_IT_WWWWWWWWWWWWWW",
+      "C:\\WORK\\PROJECTS\\ALPHA\\BETA\\GAMMA\\DELTA\\EPSILON\\ZETA\\ETA\\THETA\\IOTA\\KAPPA\\MU",
+  };
+  for (const char* cur_dir : cur_dirs) {
+    SCOPED_TRACE(cur_dir);
+    curDir = cur_dir;
+    WhenIdle([&] {
+      HWND label = GetDlgItem(Dialog(), 1);
+      RECT r;
+      GetClientRect(label, &r);
+      HDC hdc = GetDC(label);
+      HGDIOBJ font = SelectObject(hdc, static_cast<HFONT>(SendMessage(label, WM_GETFONT, 0, 0)));
+      int line = HIWORD(GetTextExtent(hdc, "X", 1));
+      SelectObject(hdc, font);
+      auto ink_in = [&](RECT area) {
+        int found = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+          for (int x = area.left; x < area.right; ++x)
+            if (GetPixel(hdc, x, y) == RGB(0, 0, 0)) ++found;
+        return found;
+      };
+      EXPECT_GT(ink_in(RECT{0, line, r.right, 2 * line}), 0) << "the path shows on the second line";
+      EXPECT_EQ(ink_in(RECT{r.right - 1, 0, r.right, r.bottom}), 0) << "a character cut at the right edge";
+      EXPECT_EQ(ink_in(RECT{0, r.bottom / line * line, r.right, r.bottom}), 0) << "a line cut at the bottom";
+      ReleaseDC(label, hdc);
+      Screenshot("create_directory_long_path");
+      Click(CentreOf(Dialog(), 4));
+    });
+    EXPECT_EQ(Open(), 0);
+  }
+}
+
 TEST_F(CreateDirectoryTest, EmptyOkAndEscapeDoNothingTheCloseBoxEndsWithZero) {
   curDir = "C:\\WORK";
   WhenIdle([&] { Type(VK_RETURN); });

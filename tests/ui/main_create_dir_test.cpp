@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/win16/user/window_system.h"
-#include "tests/support/screen_repaint.h"
 #include "tests/ui/main_dialog_fixture.h"
 #include "ui/main_dialog_commands.h"
 #include "ui/main_window.h"
@@ -36,11 +35,6 @@ class CreateDirCommandTest : public MainDialogTest {
     EXPECT_TRUE(IsChecked(kAttributesBox));
     EXPECT_TRUE(IsChecked(kOverwriteBox));
   }
-  void ExpectEveryControlPainted(const char* screenshot) const {
-    Screenshot(screenshot);
-    RepaintDifference d = DifferenceFromFullRepaint();
-    EXPECT_EQ(d.pixels, 0) << "a full repaint changed the screen: " << Describe(d);
-  }
 };
 
 TEST_F(CreateDirCommandTest, EndingWithOneSelectsTheNewDriveRebuildsTheListAndPaintsEveryControl) {
@@ -60,7 +54,7 @@ TEST_F(CreateDirCommandTest, EndingWithOneSelectsTheNewDriveRebuildsTheListAndPa
     EXPECT_EQ(Items(kDirectoryList), (Strings{"000e:\\|7", "001data|7", "002new|8"}));
     EXPECT_EQ(Selected(kDirectoryList), 2);
     ExpectChangedOptions();
-    ExpectEveryControlPainted("main_after_create_directory");
+    ExpectScreenAsRepainted("main_after_create_directory");
     Type(VK_ESCAPE);
   });
   EXPECT_EQ(RunMainDialog(), 0);
@@ -94,7 +88,7 @@ TEST_F(CreateDirCommandTest, EndingWithZeroChangesNothingAndKeepsTheOptions) {
       EXPECT_EQ(Items(kDirectoryList), list_before);
       EXPECT_EQ(Selected(kDirectoryList), 1);
       ExpectChangedOptions();
-      ExpectEveryControlPainted("main_after_create_directory_cancelled");
+      ExpectScreenAsRepainted("main_after_create_directory_cancelled");
       Type(VK_ESCAPE);
     });
     EXPECT_EQ(RunMainDialog(), 0);

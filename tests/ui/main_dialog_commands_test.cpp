@@ -123,6 +123,27 @@ TEST_F(BrowsingTest, AClickOnlySelectsADoubleClickEntersTheDirectory) {
   EXPECT_EQ(RunMainDialog(), 0);
 }
 
+TEST_F(BrowsingTest, AFolderWhoseChildrenBringTheScrollBarLeavesNothingOfTheOldListBehind) {
+  // A long name whose focus rectangle reaches the list's right edge.
+  for (int i = 0; i < 12; ++i) drives.MakeHostDir('C', "WORK/A_RATHER_LONG_FOLDER_NAME/SUB" + std::to_string(i));
+  StartIn("C:\\WORK");
+  WhenIdle([&] {
+    Type(VK_TAB);
+    Type(VK_DOWN);
+  });
+  WhenIdle([&] {
+    EXPECT_EQ(Selected(kDirectoryList), 2);
+    Type(VK_RETURN);
+  });
+  WhenIdle([&] {
+    EXPECT_EQ(curDir, "c:\\WORK\\A_RATHER_LONG_FOLDER_NAME");
+    EXPECT_EQ(Items(kDirectoryList).size(), 15u);
+    ExpectScreenAsRepainted("main_list_with_scroll_bar");
+    Type(VK_ESCAPE);
+  });
+  EXPECT_EQ(RunMainDialog(), 0);
+}
+
 TEST_F(BrowsingTest, EnterInTheListOpensTheSelectedFolderAndOtherKeysStillMoveTheSelection) {
   WhenIdle([&] {
     Type(VK_TAB);   // from the drive list to the directory list

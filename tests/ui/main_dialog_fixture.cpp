@@ -1,6 +1,7 @@
 #include "tests/ui/main_dialog_fixture.h"
 
 #include "platform/dos/dos_directories.h"
+#include "tests/support/screen_repaint.h"
 #include "ui/exports.h"
 #include "ui/main_window.h"
 
@@ -27,6 +28,12 @@ std::vector<std::string> MainDialogTest::Items(int id) const {
 
 int MainDialogTest::Selected(int id) const {
   return static_cast<int16_t>(Send(id, id == 5 ? CB_GETCURSEL : LB_GETCURSEL));
+}
+
+void MainDialogTest::ExpectScreenAsRepainted(const char* screenshot) const {
+  if (screenshot) Screenshot(screenshot);
+  RepaintDifference d = DifferenceFromFullRepaint();
+  EXPECT_EQ(d.pixels, 0) << "a full repaint changed the screen: " << Describe(d);
 }
 
 void MainDialogTest::StartIn(const std::string& dos_dir) {

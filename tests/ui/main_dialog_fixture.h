@@ -20,6 +20,9 @@ class MainDialogTest : public UiTest {
   bool IsChecked(int id) const { return Send(id, BM_GETCHECK) == 1; }
   // Makes `dos_dir` (such as "C:\WORK") the current directory that start-up takes.
   void StartIn(const std::string& dos_dir);
+  // Every window shows what it would paint now: a full repaint changes no
+  // pixel. The screen is saved as `screenshot` first, when one is named.
+  void ExpectScreenAsRepainted(const char* screenshot = nullptr) const;
 
   ScriptedMessageBox boxes;
 };

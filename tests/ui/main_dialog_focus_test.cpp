@@ -5,7 +5,6 @@
 #include "platform/win16/gdi/device.h"
 #include "platform/win16/user/message_box_window.h"
 #include "platform/win16/user/window_system.h"
-#include "tests/support/screen_repaint.h"
 #include "tests/support/self_extractor_file.h"
 #include "tests/ui/main_dialog_fixture.h"
 #include "ui/main_dialog_commands.h"
@@ -21,10 +20,6 @@ class MainDialogFocusTest : public MainDialogTest {
     drives.MakeHostDir('C', "WORK");
   }
   HWND Item(int id) const { return GetDlgItem(hDlg, id); }
-  void ExpectScreenAsRepainted() const {
-    RepaintDifference d = DifferenceFromFullRepaint();
-    EXPECT_EQ(d.pixels, 0) << "a full repaint changed the screen: " << Describe(d);
-  }
 };
 
 COLORREF ScreenPixel(POINT pt) {
@@ -40,8 +35,7 @@ TEST_F(MainDialogFocusTest, StartsOnTheDriveListWhichShowsItAndTabGoesOnToTheDir
     RECT field;
     GetClientRect(Item(kDriveList), &field);
     EXPECT_EQ(ScreenPixel(At(hDlg, kDriveList, field.right - 30, field.bottom / 2)), GetSysColor(COLOR_HIGHLIGHT));
-    Screenshot("main_focus_at_start");
-    ExpectScreenAsRepainted();
+    ExpectScreenAsRepainted("main_focus_at_start");
     Type(VK_TAB);
   });
   WhenIdle([&] {

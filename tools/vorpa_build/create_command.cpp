@@ -3,22 +3,22 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
 #include "archive/string_list.h"
 #include "codec/encoder.h"
+#include "console/progress_line.h"
 #include "platform/runtime/charset.h"
-#include "tools/vorpa_build/archive_commands.h"
-#include "tools/vorpa_build/command_runner.h"
+#include "tools/vorpa_build/commands.h"
 #include "tools/vorpa_build/directory_writer.h"
 #include "tools/vorpa_build/input_tree.h"
-#include "tools/vorpa_build/progress_line.h"
 #include "tools/vorpa_build/string_slot.h"
 #include "tools/vorpa_build/temp_files.h"
 
@@ -48,7 +48,6 @@ constexpr std::string_view kHelp =
     "\n"
     "exit status: 0 written, 1 refused or failed (OUT untouched), 2 wrong usage\n";
 
-constexpr std::string_view kValueOptions[] = {"--stub"};
 constexpr int64_t kMaxPosition = INT32_MAX;
 
 std::string DefaultStubPath() {
@@ -138,8 +137,8 @@ void CopyData(std::FILE* data, std::FILE* out, const std::string& out_name) {
 }
 
 ExitCode Create(const CommandArgs& args) {
-  auto stub_option = args.options.find("--stub");
-  const std::string stub_path = stub_option != args.options.end() ? stub_option->second : DefaultStubPath();
+  const std::string* stub_option = args.Option("--stub");
+  const std::string stub_path = stub_option ? *stub_option : DefaultStubPath();
   const std::string& out_path = args.operands[0];
   const std::vector<std::string> inputs(args.operands.begin() + 1, args.operands.end());
 
@@ -166,13 +165,14 @@ ExitCode Create(const CommandArgs& args) {
   WriteAll(out.file(), directory.data(), directory.size(), out_path);
   CopyData(data.get(), out.file(), out_path);
   out.CommitExecutable();
-  std::cout << out_path << ": " << entries.size() << (entries.size() == 1 ? " file, " : " files, ") << total
-            << " bytes (stub " << stub.size() << ", archive " << total - static_cast<int64_t>(stub.size()) << ")\n";
+  std::printf("%s: %zu %s, %lld bytes (stub %zu, archive %lld)\n", out_path.c_str(), entries.size(),
+              entries.size() == 1 ? "file" : "files", static_cast<long long>(total), stub.size(),
+              static_cast<long long>(total - static_cast<int64_t>(stub.size())));
   return kExitSuccess;
 }
 
 }  // namespace
 
 ExitCode RunCreate(std::span<char* const> args) {
-  return RunCommand({"create", kHelp, kValueOptions, 2, SIZE_MAX}, args, Create);
+  return RunCommand({"create", kHelp, {{"--stub"}, {}}, 2, SIZE_MAX}, args, Create);
 }

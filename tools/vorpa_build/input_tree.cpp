@@ -12,7 +12,7 @@
 
 #include "platform/dos/dos_attributes.h"
 #include "platform/runtime/charset.h"
-#include "tools/vorpa_build/date_time_value.h"
+#include "console/date_time_value.h"
 
 namespace {
 

@@ -1,59 +1,57 @@
 // vorpa-build: the companion tool. The first argument names a command; each
 // command lives in its own file and is listed here.
 #include <cstdio>
-#include <iostream>
 #include <string>
 
-#include "tools/vorpa_build/archive_commands.h"
-#include "tools/vorpa_build/command.h"
-#include "tools/vorpa_build/extract_command.h"
-#include "tools/vorpa_build/raw_stream_commands.h"
+#include "console/command_runner.h"
+#include "tools/vorpa_build/commands.h"
 
 namespace {
 
-constexpr Command kCommands[] = {
-    {"encode", "[IN [OUT]]", "compress IN into a bare stream OUT", RunEncode},
-    {"decode", "[IN [OUT]]", "decompress a bare stream IN into OUT", RunDecode},
-    {"create", "OUT INPUT...", "make the self-extractor OUT from files and directories", RunCreate},
-    {"list", "FILE", "show the archive directory of a self-extractor", RunList},
-    {"test", "FILE", "decode every entry of a self-extractor and check it", RunTest},
-    {"extract", "FILE [-d DIR]", "unpack a self-extractor FILE into DIR (default .)", RunExtract},
+struct Command {
+  std::string_view name;
+  std::string_view synopsis;
+  std::string_view summary;
+  ExitCode (*run)(std::span<char* const> args);
 };
 
-void PrintUsage(std::ostream& out) {
-  out << "usage: vorpa-build COMMAND [ARGS]\n\ncommands:\n";
+constexpr Command kCommands[] = {
+    {"create", "OUT INPUT...", "make the self-extractor OUT from files and directories", RunCreate},
+    {"list", "FILE", "show the archive directory of a self-extractor", RunList},
+    {"test", "FILE", "check that a self-extractor would extract, keeping nothing", RunTest},
+    {"extract", "FILE [-d DIR]", "unpack a self-extractor FILE into DIR (default .)", RunExtract},
+    {"encode", "[IN [OUT]]", "compress IN into a bare stream OUT", RunEncode},
+    {"decode", "[IN [OUT]]", "decompress a bare stream IN into OUT", RunDecode},
+};
+
+void PrintUsage(std::FILE* out) {
+  std::fputs("usage: vorpa-build COMMAND [ARGS]\n\ncommands:\n", out);
   for (const Command& c : kCommands) {
     const std::string head = std::string(c.name) + " " + std::string(c.synopsis);
-    out << "  " << head << std::string(head.size() < 22 ? 22 - head.size() : 1, ' ') << c.summary << "\n";
+    std::fprintf(out, "  %-22s%.*s\n", head.c_str(), static_cast<int>(c.summary.size()), c.summary.data());
   }
-  out << "\nextract options: --overwrite or --skip-existing (without either, existing files are\n"
-         "asked about on a terminal and kept otherwise), --no-directories, --no-dates,\n"
-         "--no-attributes. Paths in its messages show FILE's directory as drive S: and DIR as T:.\n";
-  out << "\nIN and OUT default to standard input and output; \"-\" names them too.\n"
-         "exit status: 0 success, 1 failure, 2 wrong usage\n";
-  out << "\"vorpa-build create|list|test --help\" describes those commands in full.\n";
+  std::fputs("\n\"vorpa-build COMMAND --help\" describes each command in full.\n"
+             "exit status: 0 success, 1 failure, 2 wrong usage\n",
+             out);
 }
 
 }  // namespace
 
-void ReportError(std::string_view what, std::string_view detail) {
-  std::cerr << "vorpa-build: " << what << ": " << detail << "\n";
-}
-
 int main(int argc, char** argv) {
+  SetProgramName("vorpa-build");
   if (argc < 2) {
-    PrintUsage(std::cerr);
+    PrintUsage(stderr);
     return kExitUsage;
   }
   const std::string_view name = argv[1];
   if (name == "--help" || name == "-h" || name == "help") {
-    PrintUsage(std::cout);
+    PrintUsage(stdout);
     return kExitSuccess;
   }
   for (const Command& c : kCommands) {
     if (c.name == name) return c.run(std::span<char* const>(argv + 2, argv + argc));
   }
   ReportError(name, "unknown command");
-  PrintUsage(std::cerr);
+  PrintUsage(stderr);
   return kExitUsage;
 }

@@ -1,44 +1,41 @@
 #include "tools/vorpa_build/module_file.h"
 
-#include <algorithm>
-#include <cctype>
-#include <fstream>
+#include <climits>
+#include <cstdlib>
+#include <stdexcept>
 
 #include "platform/win16/gdi.h"
 #include "platform/win16/kernel/module.h"
 #include "platform/win16/kernel/resource_registry.h"
 #include "resources/string_table.h"
+#include "tools/vorpa_build/mapped_file.h"
+#include "tools/vorpa_build/string_slot.h"
 
 namespace {
-constexpr size_t kChunk = 1 << 20;
-}  // namespace
 
-// Scans in chunks that overlap by one slot less a byte, so a slot across a
-// chunk border is found and a large file is never held whole.
-std::optional<std::string> ReadStringOneSlot(const std::string& host_path) {
-  std::ifstream in(host_path, std::ios::binary);
-  const size_t slot_size = kStringOneSlotMarker.size() + kStringOneDigits;
-  std::string window;
-  while (in) {
-    const size_t kept = window.size();
-    window.resize(kept + kChunk);
-    in.read(window.data() + kept, static_cast<std::streamsize>(kChunk));
-    window.resize(kept + static_cast<size_t>(in.gcount()));
-    const size_t at = window.find(kStringOneSlotMarker);
-    if (at != std::string::npos && window.size() - at >= slot_size) {
-      std::string digits = window.substr(at + kStringOneSlotMarker.size(), kStringOneDigits);
-      if (!std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
-        return std::nullopt;
-      return digits;
-    }
-    if (at != std::string::npos) continue;  // the digits are still to come
-    window.erase(0, window.size() > slot_size ? window.size() - (slot_size - 1) : 0);
+// The stub's own slot comes before the archive, so the first marker is the one.
+std::string SlotDigits(const std::string& path) {
+  const MappedFile file(path);
+  try {
+    const size_t at = FindStringOneDigits(file.bytes(), false);
+    return std::string(reinterpret_cast<const char*>(file.bytes().data()) + at, kStringOneDigits);
+  } catch (const std::exception& e) {
+    throw std::runtime_error(path + ": " + e.what());
   }
-  return std::nullopt;
 }
 
-ModuleFile::ModuleFile(const std::string& host_path, std::string digits) : digits_(std::move(digits)) {
-  SetModuleHostPath(host_path);
+std::string AbsolutePath(const std::string& path) {
+  char resolved[PATH_MAX];
+  if (!realpath(path.c_str(), resolved)) throw std::runtime_error("cannot open " + path);
+  return resolved;
+}
+
+}  // namespace
+
+ModuleFile::ModuleFile(const std::string& path) : ModuleFile(path, SlotDigits(path)) {}
+
+ModuleFile::ModuleFile(const std::string& path, std::string string_one) : digits_(std::move(string_one)) {
+  SetModuleHostPath(AbsolutePath(path));
   RegisterResource(ResourceType::String, MAKEINTRESOURCE(1), digits_.data(), digits_.size());
 }
 

@@ -1,6 +1,6 @@
-#include "tools/vorpa_build/raw_stream_commands.h"
+// vorpa-build encode and decode: a file to a bare compressed stream and back,
+// standard input and output where names are missing.
 
-#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -8,11 +8,31 @@
 #include "codec/byte_source_sink.h"
 #include "codec/decoder.h"
 #include "codec/encoder.h"
+#include "tools/vorpa_build/commands.h"
 #include "tools/vorpa_build/std_file.h"
 
 namespace {
 
-const char* ArgOrNull(std::span<char* const> args, size_t i) { return i < args.size() ? args[i] : nullptr; }
+constexpr std::string_view kEncodeHelp =
+    "usage: vorpa-build encode [IN [OUT]]\n"
+    "\n"
+    "Compresses IN into the bare stream OUT, in the format of the archive's entries.\n"
+    "IN and OUT default to standard input and output; \"-\" names them too.\n"
+    "\n"
+    "exit status: 0 written, 1 a file could not be read or written, 2 wrong usage\n";
+
+constexpr std::string_view kDecodeHelp =
+    "usage: vorpa-build decode [IN [OUT]]\n"
+    "\n"
+    "Decompresses the bare stream IN into OUT with the stub's decoder. A damaged\n"
+    "stream decodes to whatever it holds, as in the stub. IN and OUT default to\n"
+    "standard input and output; \"-\" names them too.\n"
+    "\n"
+    "exit status: 0 written, 1 a file could not be read or written, 2 wrong usage\n";
+
+const char* OperandOrNull(const CommandArgs& args, size_t i) {
+  return i < args.operands.size() ? args.operands[i].c_str() : nullptr;
+}
 
 ExitCode Encode(StdFile& in, StdFile& out) {
   codec::Encode([&](uint8_t* dest, size_t capacity) { return in.Read(dest, capacity); },
@@ -50,24 +70,18 @@ ExitCode Decode(StdFile& in, StdFile& out) {
   return kExitSuccess;
 }
 
-ExitCode RunRawStream(std::string_view name, std::span<char* const> args, ExitCode (*convert)(StdFile&, StdFile&)) {
-  if (args.size() > 2) {
-    ReportError(name, "too many arguments; usage: vorpa-build " + std::string(name) + " [IN [OUT]]");
-    return kExitUsage;
-  }
-  try {
-    StdFile in(ArgOrNull(args, 0), StdFile::Mode::kRead);
-    StdFile out(ArgOrNull(args, 1), StdFile::Mode::kWrite);
+ExitCode RunRawStream(std::string_view name, std::string_view help, std::span<char* const> args,
+                      ExitCode (*convert)(StdFile&, StdFile&)) {
+  return RunCommand({name, help, {}, 0, 2}, args, [&](const CommandArgs& parsed) {
+    StdFile in(OperandOrNull(parsed, 0), StdFile::Mode::kRead);
+    StdFile out(OperandOrNull(parsed, 1), StdFile::Mode::kWrite);
     const ExitCode code = convert(in, out);
     out.Close();
     return code;
-  } catch (const std::exception& e) {
-    ReportError(name, e.what());
-    return kExitFailure;
-  }
+  });
 }
 
 }  // namespace
 
-ExitCode RunEncode(std::span<char* const> args) { return RunRawStream("encode", args, Encode); }
-ExitCode RunDecode(std::span<char* const> args) { return RunRawStream("decode", args, Decode); }
+ExitCode RunEncode(std::span<char* const> args) { return RunRawStream("encode", kEncodeHelp, args, Encode); }
+ExitCode RunDecode(std::span<char* const> args) { return RunRawStream("decode", kDecodeHelp, args, Decode); }

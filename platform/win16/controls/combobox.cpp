@@ -113,12 +113,12 @@ void RedrawField(HWND hwnd) {
   UpdateWindow(hwnd);
 }
 
+// The list drops to the height the combo box was made with, in whole items,
+// however few there are, as Windows 3.1 drops it.
 void PlaceList(HWND hwnd, const ComboState& s) {
   RECT window;
   GetWindowRect(hwnd, &window);
-  int count = static_cast<int>(ToList(s, LB_GETCOUNT, 0, 0));
-  int room = std::max(1, (s.dropped_height - (window.bottom - window.top) - 2) / s.item_height);
-  int rows = std::clamp(count, 1, room);
+  int rows = std::max(1, (s.dropped_height - (window.bottom - window.top) - 2) / s.item_height);
   MoveWindow(s.list, window.left, window.bottom, window.right - window.left, rows * s.item_height + 2, FALSE);
 }
 
@@ -219,6 +219,10 @@ LRESULT ForwardToList(HWND hwnd, ComboState& s, UINT msg, WPARAM wp, LPARAM lp) 
     case CB_SETITEMDATA: return ToList(s, LB_SETITEMDATA, wp, lp);
     case CB_GETITEMHEIGHT: return s.item_height;
     case CB_GETDROPPEDSTATE: return s.dropped ? 1 : 0;
+    case CB_GETDROPPEDCONTROLRECT:
+      PlaceList(hwnd, s);
+      GetWindowRect(s.list, reinterpret_cast<RECT*>(lp));
+      return 1;
     case CB_SHOWDROPDOWN:
       if (wp) Drop(hwnd, s);
       else Close(hwnd, s, true);

@@ -67,8 +67,10 @@ VerticalScrollBar ScrollBar(HWND hwnd, const ListBoxState& s) {
   return VerticalScrollBar(bar, s.top, MaxTop(hwnd, s));
 }
 
+// Items reach the bar's outline, so that no column between them is left to
+// whatever was drawn there before the bar came.
 int ItemsRight(HWND hwnd, const ListBoxState& s) {
-  return Client(hwnd).right - (ShowsScrollBar(hwnd, s) ? ScrollBarWidth() : 0);
+  return ShowsScrollBar(hwnd, s) ? Client(hwnd).right - ScrollBarWidth() + 1 : Client(hwnd).right;
 }
 
 RECT ItemRect(HWND hwnd, const ListBoxState& s, int index) {

@@ -1,6 +1,9 @@
-// STATIC: text labels. Left-aligned text wraps at word boundaries; '&' marks
-// the mnemonic (underlined) unless SS_NOPREFIX asks for it literally.
+// STATIC: text labels. Text wraps at word boundaries; '&' marks the mnemonic
+// (underlined) unless SS_NOPREFIX asks for it literally. A label shows whole
+// characters only: a word wider than the label (a long path) breaks where it
+// reaches the edge, and a line the label's height cannot hold is left out.
 #include <string>
+#include <string_view>
 
 #include "platform/win16/controls/control_classes.h"
 #include "platform/win16/controls/control_support.h"
@@ -27,14 +30,42 @@ UINT TextFormat(DWORD style) {
   return format;
 }
 
+// Puts a line break into every word where it would pass `width`, so that the
+// word wrap breaks it there. A mnemonic's '&' takes no room.
+std::string BreakLongWords(HDC hdc, std::string_view text, int width, bool prefixes) {
+  std::string out;
+  int run = 0;  // width of the word since its start or its last break
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ' || text[i] == '\r' || text[i] == '\n') {
+      run = 0;
+      out += text[i];
+      continue;
+    }
+    size_t raw = prefixes && text[i] == '&' && i + 1 < text.size() ? 2 : 1;  // "&x" shows as x
+    int w = TextWidth(hdc, &text[i + raw - 1], 1);
+    if (run > 0 && run + w > width) {
+      out += '\n';
+      run = 0;
+    }
+    run += w;
+    out.append(text.substr(i, raw));
+    i += raw - 1;
+  }
+  return out;
+}
+
 void Paint(HWND hwnd, HDC hdc) {
   RECT client;
   GetClientRect(hwnd, &client);
   ControlColors colors(hwnd, hdc, CTLCOLOR_STATIC);
   FillRect(hdc, &client, colors.Brush());
-  std::string text = WindowTextOf(hwnd);
   if (!IsWindowEnabled(hwnd)) SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
-  DrawText(hdc, text.c_str(), -1, &client, TextFormat(WindowStyle(hwnd)));
+  DWORD style = WindowStyle(hwnd);
+  std::string text = BreakLongWords(hdc, WindowTextOf(hwnd), client.right, !(style & SS_NOPREFIX));
+  RECT lines = client;
+  int line_height = FontHeight(hdc);
+  if (client.bottom >= line_height) lines.bottom = client.bottom / line_height * line_height;
+  DrawText(hdc, text.c_str(), -1, &lines, TextFormat(style));
 }
 
 }  // namespace

@@ -12,9 +12,13 @@ std::unique_ptr<DisplayBackend>& Slot() {
   return backend;
 }
 
-std::unique_ptr<DisplayBackend> BackendFromEnvironment() {
+bool HeadlessChosen() {
   const char* choice = std::getenv("VORPA_DISPLAY");
-  if (choice && std::strcmp(choice, "headless") == 0) return std::make_unique<HeadlessDisplay>();
+  return choice && std::strcmp(choice, "headless") == 0;
+}
+
+std::unique_ptr<DisplayBackend> BackendFromEnvironment() {
+  if (HeadlessChosen()) return std::make_unique<HeadlessDisplay>();
   std::string error;
   std::unique_ptr<DisplayBackend> window = OpenXcbDisplay(&error);
   if (!window) {
@@ -31,6 +35,18 @@ std::unique_ptr<DisplayBackend> BackendFromEnvironment() {
 DisplayBackend& ActiveDisplay() {
   if (!Slot()) Slot() = BackendFromEnvironment();
   return *Slot();
+}
+
+bool OpenUserDisplay(std::string* why) {
+  if (HasActiveDisplay()) return true;
+  if (HeadlessChosen()) {
+    *why = "VORPA_DISPLAY=headless keeps the screen in memory";
+    return false;
+  }
+  std::unique_ptr<DisplayBackend> window = OpenXcbDisplay(why);
+  if (!window) return false;
+  Slot() = std::move(window);
+  return true;
 }
 
 bool HasActiveDisplay() { return Slot() != nullptr; }

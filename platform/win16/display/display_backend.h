@@ -4,6 +4,7 @@
 // else (windows, hit testing, painting) is the same whichever one runs.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/win16/gdi/device.h"
 
@@ -40,6 +41,11 @@ class DisplayBackend {
 // else the X window. Without a usable display the program says so on
 // standard error and exits with code 1.
 DisplayBackend& ActiveDisplay();
+// For a program that has a second way to work: makes the window back end
+// active and answers true when a display opens that a person can see;
+// otherwise answers false with the reason in `why`, printing nothing.
+// VORPA_DISPLAY=headless counts as no display here.
+bool OpenUserDisplay(std::string* why);
 bool HasActiveDisplay();
 // Installs a back end (nullptr removes it); returns the previous one.
 std::unique_ptr<DisplayBackend> SetActiveDisplay(std::unique_ptr<DisplayBackend> backend);

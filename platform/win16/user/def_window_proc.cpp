@@ -8,6 +8,7 @@
 #include "platform/win16/user/activation.h"
 #include "platform/win16/user/input_router.h"
 #include "platform/win16/user/nonclient.h"
+#include "platform/win16/user/system_menu.h"
 #include "platform/win16/user/window_store.h"
 
 namespace {
@@ -82,6 +83,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CTLCOLOR: return DefaultControlColour(wp, HIWORD(lp));
     case WM_NCLBUTTONDOWN:
       if (wp == HTCAPTION) StartCaptionDrag(hwnd, UnpackPoint(lp));
+      if (wp == HTSYSMENU) SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, lp);
       return 0;
     case WM_NCLBUTTONDBLCLK:
       if (wp == HTSYSMENU) CloseTopLevel(hwnd);
@@ -89,9 +91,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SYSKEYDOWN:
       if (wp == VK_F4 && (lp & (1 << 29))) CloseTopLevel(hwnd);
       return 0;
-    case WM_SYSCOMMAND:
-      if ((wp & 0xFFF0) == SC_CLOSE) SendMessage(hwnd, WM_CLOSE, 0, 0);
+    case WM_SYSCHAR:
+      if (wp == ' ') SendMessage(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, ' ');
       return 0;
+    case WM_SYSCOMMAND: return DefSystemCommand(hwnd, wp, lp);
     default: return 0;
   }
 }

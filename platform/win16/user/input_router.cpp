@@ -197,4 +197,6 @@ void ResetInputState() { State() = InputState{}; }
 
 uint8_t LayoutCharacter(WORD vk) { return State().layout_chars[vk & 0xFF]; }
 
+UINT GetDoubleClickTime() { return kDoubleClickTimeMs; }
+
 int16_t GetKeyState(int vk) { return KeyDown(vk) ? static_cast<int16_t>(0x8000) : 0; }

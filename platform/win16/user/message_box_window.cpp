@@ -10,9 +10,11 @@
 #include "platform/win16/gdi.h"
 #include "platform/win16/kernel/message_box_buttons.h"
 #include "platform/win16/user.h"
+#include "platform/win16/user/creation_state.h"
 #include "platform/win16/user/message_box_button.h"
 #include "platform/win16/user/message_box_icons.h"
 #include "platform/win16/user/message_box_text.h"
+#include "platform/win16/user/modal_input.h"
 #include "platform/win16/user/nonclient.h"
 #include "platform/win16/user/window_store.h"
 
@@ -115,19 +117,19 @@ void Paint(HWND hwnd, const BoxState& s) {
 }
 
 LRESULT BoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE)
-    Boxes()[hwnd] = static_cast<BoxState*>(reinterpret_cast<CREATESTRUCT*>(lp)->lpCreateParams);
-  auto it = Boxes().find(hwnd);
-  if (it == Boxes().end()) return DefWindowProc(hwnd, msg, wp, lp);
-  BoxState& s = *it->second;
+  BoxState* state = StateForMessage(Boxes(), hwnd, msg, lp);
+  if (!state) return DefWindowProc(hwnd, msg, wp, lp);
+  BoxState& s = *state;
   switch (msg) {
     case WM_PAINT: Paint(hwnd, s); return 0;
     case WM_KEYDOWN: OnKey(s, wp); return 0;
     case WM_CHAR: OnChar(s, wp); return 0;
-    case WM_SYSCHAR: OnChar(s, wp); return 0;
+    case WM_SYSCHAR:
+      if (wp == ' ') return DefWindowProc(hwnd, msg, wp, lp);  // Alt+Space: the system menu
+      OnChar(s, wp);
+      return 0;
     case WM_COMMAND: Finish(s, LOWORD(wp)); return 0;
     case WM_CLOSE: Dismiss(s); return 0;
-    case WM_NCDESTROY: Boxes().erase(hwnd); return 0;
     default: return DefWindowProc(hwnd, msg, wp, lp);
   }
 }
@@ -206,12 +208,6 @@ class ModalScope {
   std::vector<HWND> disabled_;
 };
 
-class BoxWindow {
- public:
-  ~BoxWindow() { DestroyWindow(hwnd); }
-  HWND hwnd = 0;
-};
-
 HWND CreateBox(BoxState& s, HWND owner, const char* caption) {
   Window frame;
   frame.style = kBoxStyle;
@@ -247,14 +243,14 @@ int ShowMessageBoxWindow(HWND owner, const char* text, const char* caption, UINT
   s.focused = default_index < static_cast<int>(s.buttons.size()) ? default_index : 0;
   // Declared before the modal scope so that the owner is enabled again before
   // the box goes, and takes the activation back.
-  BoxWindow box;
+  OwnedWindow box;
   ModalScope modal(owner, style);
-  box.hwnd = CreateBox(s, IsWindow(owner) ? owner : 0, caption ? caption : "Error");
-  if (!box.hwnd) return 0;
-  ShowWindow(box.hwnd, SW_SHOW);
-  SetFocus(box.hwnd);
+  box.reset(CreateBox(s, IsWindow(owner) ? owner : 0, caption ? caption : "Error"));
+  if (!box.get()) return 0;
+  ShowWindow(box.get(), SW_SHOW);
+  SetFocus(box.get());
   MSG msg;
-  while (!s.done && IsWindow(box.hwnd)) {
+  while (!s.done && IsWindow(box.get())) {
     if (!GetMessage(&msg, 0, 0, 0)) {
       PostQuitMessage(static_cast<int>(msg.wParam));  // the program's own loop must see it too
       return 0;

@@ -15,6 +15,7 @@ struct Queue {
   std::deque<MSG> input;
   bool quit = false;
   int quit_code = 0;
+  DWORD last_time = 0;  // of the message taken last
 };
 
 Queue& TheQueue() {
@@ -98,12 +99,17 @@ bool Retrieve(MSG* msg, const Filter& filter, bool remove, bool wait) {
 
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last) {
   Retrieve(msg, Filter{hwnd, first, last}, true, true);
+  TheQueue().last_time = msg->time;
   return msg->message == WM_QUIT ? FALSE : TRUE;
 }
 
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT remove) {
-  return Retrieve(msg, Filter{hwnd, first, last}, (remove & PM_REMOVE) != 0, false) ? TRUE : FALSE;
+  if (!Retrieve(msg, Filter{hwnd, first, last}, (remove & PM_REMOVE) != 0, false)) return FALSE;
+  if (remove & PM_REMOVE) TheQueue().last_time = msg->time;
+  return TRUE;
 }
+
+LONG GetMessageTime() { return static_cast<LONG>(TheQueue().last_time); }
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
   if (hwnd && !IsWindow(hwnd)) return FALSE;

@@ -50,6 +50,31 @@ TEST_F(DialogBoxTest, ReturnsTheEndDialogValueWithTheOwnerDisabledMeanwhile) {
   EXPECT_TRUE(IsWindowEnabled(g_owner));
 }
 
+BOOL OkOrCancelEndsProc(HWND hdlg, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_COMMAND && (wp == IDOK || wp == IDCANCEL)) {
+    EndDialog(hdlg, static_cast<int>(wp));
+    return TRUE;
+  }
+  return SampleDialogProc(hdlg, msg, wp, lp);
+}
+
+TEST_F(DialogBoxTest, SystemMenuCloseCancelsAndEscapeLeavesOnlyTheMenu) {
+  struct Case {
+    const char* name;
+    std::vector<WORD> keys;  // after Alt+Space
+    int expected;
+  } cases[] = {
+      {"Close", {'C'}, IDCANCEL},
+      {"Escape leaves the menu, Enter then presses the default button", {VK_ESCAPE, VK_RETURN}, IDOK},
+      {"Move, then Enter ends the move and not the dialog", {'M', VK_RIGHT, VK_RETURN, VK_ESCAPE}, IDCANCEL},
+  };
+  for (const Case& c : cases) {
+    display->TypeKeyWith(VK_MENU, VK_SPACE);
+    for (WORD k : c.keys) display->TypeKey(k);
+    EXPECT_EQ(DialogBox(0, "sampledialog", 0, OkOrCancelEndsProc), c.expected) << c.name;
+  }
+}
+
 TEST_F(DialogBoxTest, ATemplateNamingARegisteredClassRunsThatClassAlone) {
   WNDCLASS wc;
   wc.lpfnWndProc = PlainProc;

@@ -59,7 +59,8 @@ TEST_F(ListsTest, ListSortsWithoutRegardToCaseAndDrawsOnlyVisibleItemsWhenRedraw
     EXPECT_EQ(d.hwndItem, GetDlgItem(dlg, kList));
     EXPECT_EQ(d.rcItem.top, i * height);
     EXPECT_EQ(d.rcItem.bottom, (i + 1) * height);
-    EXPECT_EQ(d.rcItem.right, client.right - scroll_bar);  // the scroll bar takes the rest
+    // The scroll bar takes the rest; its right outline lies on the list's border.
+    EXPECT_EQ(d.rcItem.right, client.right - (scroll_bar - 1));
   }
 }
 
@@ -138,6 +139,34 @@ TEST_F(ListsTest, ScrollBarArrowsPagesAndThumbMoveTheList) {
   Pump();
   EXPECT_EQ(Send(kList, LB_GETTOPINDEX), 0);
   EXPECT_EQ(Send(kList, LB_GETCURSEL), -1);  // scrolling selects nothing
+}
+
+// As in Windows 3.1, the dropped list takes the height the template gives the
+// combo box, in whole items, however many items there are.
+TEST_F(ListsTest, TheDroppedListFillsTheTemplateHeightInWholeItems) {
+  Open();
+  HWND combo = GetDlgItem(dlg, kCombo);
+  RECT field, template_height{0, 0, 0, 67};  // the sample's combo box is 67 units high
+  GetWindowRect(combo, &field);
+  MapDialogRect(dlg, &template_height);
+  int h = static_cast<int>(Send(kCombo, CB_GETITEMHEIGHT));
+  int height_seen = -1;
+  for (int count : {1, 4, 12}) {
+    SCOPED_TRACE(count);
+    Send(kCombo, CB_RESETCONTENT);
+    for (int i = 0; i < count; ++i) Send(kCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("x:|2"));
+    Type(VK_F4);
+    ASSERT_EQ(Send(kCombo, CB_GETDROPPEDSTATE), 1);
+    RECT list;
+    Send(kCombo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&list));
+    Type(VK_ESCAPE);
+    EXPECT_EQ(list.top, field.bottom);
+    EXPECT_EQ((list.bottom - list.top - 2) % h, 0) << "whole items within a one-pixel border";
+    EXPECT_LE(list.bottom - field.top, template_height.bottom);
+    EXPECT_GT(list.bottom + h - field.top, template_height.bottom) << "room for one more item";
+    if (height_seen < 0) height_seen = list.bottom - list.top;
+    EXPECT_EQ(list.bottom - list.top, height_seen);
+  }
 }
 
 TEST_F(ListsTest, ComboOpensWithMouseAndKeysAndReportsSelections) {

@@ -68,7 +68,7 @@ TEST_F(InputTest, ClickActivatesAndRaisesAWindow) {
   RunMessagesUntilIdle();
   ASSERT_EQ(GetActiveWindow(), other);
   MessageLog().clear();
-  Click({110, 110});  // a part of `top` that `other` does not cover
+  Click({150, 110});  // a part of `top`'s caption that `other` does not cover
   EXPECT_EQ(GetActiveWindow(), top);
   auto activations = Received(top, WM_ACTIVATE);
   ASSERT_EQ(activations.size(), 1u);
@@ -249,9 +249,11 @@ TEST_F(InputTest, CaptionDragMovesAndSystemMenuDoubleClickCloses) {
   EXPECT_EQ(r.left, 130);
   EXPECT_EQ(r.top, 130);
   EXPECT_EQ(Received(top, WM_NCLBUTTONDOWN).at(0).wp, HTCAPTION);
-  Click({r.left + 12, r.top + 12});  // the system-menu box
-  Click({r.left + 12, r.top + 12});
-  EXPECT_EQ(Count(top, WM_NCLBUTTONDBLCLK), 1);
+  // The first click opens the system menu, which takes the second.
+  display->Click({r.left + 12, r.top + 12});  // the system-menu box
+  display->Click({r.left + 12, r.top + 12});
+  RunMessagesUntilIdle();
+  EXPECT_EQ(Count(top, WM_CLOSE), 1);
   EXPECT_FALSE(IsWindow(top));
 }
 

@@ -51,6 +51,25 @@ TEST_F(MessageBoxTest, KeysAnswerTheBox) {
   }
 }
 
+TEST_F(MessageBoxTest, AltSpaceOpensTheSystemMenuInsteadOfPressingTheButton) {
+  struct Case {
+    const char* name;
+    std::vector<WORD> keys;  // after Alt+Space
+    int expected;
+  } cases[] = {
+      {"Escape leaves the menu, the next one the box", {VK_ESCAPE, VK_ESCAPE}, IDCANCEL},
+      {"Escape leaves the menu, Enter then answers", {VK_ESCAPE, VK_RETURN}, IDOK},
+      {"Close in the menu", {'C'}, IDCANCEL},
+  };
+  for (const Case& c : cases) {
+    int result = Run(0, MB_OKCANCEL, [&](HeadlessDisplay& d) {
+      d.TypeKeyWith(VK_MENU, VK_SPACE);
+      for (WORD k : c.keys) d.TypeKey(k);
+    });
+    EXPECT_EQ(result, c.expected) << c.name;
+  }
+}
+
 TEST_F(MessageBoxTest, ClickOnAButtonAnswersAndTheOwnerIsDisabledMeanwhile) {
   HWND owner = CreateFramedWindow("Owner", {10, 10, 300, 200});
   RunMessagesUntilIdle();

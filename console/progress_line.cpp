@@ -1,4 +1,4 @@
-#include "tools/vorpa_build/progress_line.h"
+#include "console/progress_line.h"
 
 #include <unistd.h>
 

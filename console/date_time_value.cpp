@@ -1,4 +1,4 @@
-#include "tools/vorpa_build/date_time_value.h"
+#include "console/date_time_value.h"
 
 #include <cmath>
 #include <cstdint>
