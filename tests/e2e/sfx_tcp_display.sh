@@ -3,7 +3,7 @@
 # (DISPLAY=localhost:N, the cookie filed under this machine's name), which a
 # static program must reach without any name lookup. The server refuses
 # requests over 256 KiB (no BIG-REQUESTS), so the screen goes in strips.
-#   - without the cookie the program says it needs a display and fails;
+#   - without the cookie the server refuses the program, which says so;
 #   - with it, the main dialog looks exactly as over the local socket (where
 #     shared memory carries the picture);
 #   - a full extraction over TCP gives the tree byte for byte.
@@ -43,8 +43,8 @@ done
 cd "$work/t"
 : > "$work/no-cookies"
 status=0
-DISPLAY=localhost:$n XAUTHORITY="$work/no-cookies" timeout 20 "$work/s.exe" 2>"$work/refused" || status=$?
-[ "$status" = 1 ] && grep -q "needs a display" "$work/refused" ||
+DISPLAY=localhost:$n XAUTHORITY="$work/no-cookies" timeout 20 "$work/s.exe" </dev/null 2>"$work/refused" || status=$?
+[ "$status" != 0 ] && [ "$status" != 124 ] && grep -q "refused the connection" "$work/refused" ||
   { echo "without the cookie: exit $status, $(cat "$work/refused")" >&2; exit 1; }
 
 export XAUTHORITY="$work/cookies"
