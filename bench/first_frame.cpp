@@ -71,12 +71,20 @@ int main(int argc, char** argv) {
   const char* title = argv[1];
   int x = std::atoi(argv[2]), y = std::atoi(argv[3]);
   long colour = std::strtol(argv[4], nullptr, 16);
+  // A busy server may turn a connection away; a few tries ride that out.
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  for (int tries = 1; xcb_connection_has_error(c) && tries < 50; ++tries) {
+    xcb_disconnect(c);
+    usleep(100000);
+    c = xcb_connect(nullptr, nullptr);
+  }
   if (xcb_connection_has_error(c)) {
-    std::fprintf(stderr, "first_frame: no display\n");
+    std::fprintf(stderr, "first_frame: no display (error %d)\n", xcb_connection_has_error(c));
     return 1;
   }
   xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  // A window of the run before may still be there: only a new one counts.
+  for (double waited = NowMs(); FindWindow(c, root, title) && NowMs() - waited < kGiveUpMs;) usleep(1000);
   double start = NowMs();
   pid_t child = fork();
   if (child == 0) {
@@ -96,7 +104,7 @@ int main(int argc, char** argv) {
     usleep(1000);
   }
   if (!ended) {
-    kill(child, SIGTERM);
+    kill(child, SIGKILL);  // measured: no need to wait for a polite end
     waitpid(child, &status, 0);
   }
   xcb_disconnect(c);
