@@ -21,13 +21,22 @@ ShortString ParentPath(const ShortString& path) {
   return cut == ShortString::npos ? ShortString() : path.substr(0, cut + 1);
 }
 
+// DOS names hold no ':'; a path has one only second, after its drive letter.
+bool HasMisplacedColon(const ShortString& path) {
+  const size_t colon = path.find(':');
+  return colon != ShortString::npos && (colon != 1 || path.find(':', 2) != ShortString::npos);
+}
+
 }  // namespace
 
+// Hidden and system directories are searched for too: every dot name is
+// hidden here, and a directory left out would be made a second time, which fails.
 bool DirectoryExists(ShortString Name) {
   RemoveTrailingBackslash(Name);
   if (Name.size() == 2 && Name[1] == ':') Name += "\\*.*";
   DosSearchRec rec;
-  bool found = DosFindFirst(Name.view(), faDirectory, rec) == 0 && (rec.found.attributes & faDirectory);
+  bool found = DosFindFirst(Name.view(), faDirectory | faHidden | faSysFile, rec) == 0 &&
+               (rec.found.attributes & faDirectory);
   DosFindClose(rec);
   return found;
 }
@@ -42,8 +51,11 @@ bool CreateDirectory(const ShortString& sDir) {
 }
 
 // A loop rather than one recursion per level: the existence tests run from the
-// innermost level outward, the creations back inward, for any depth.
+// innermost level outward, the creations back inward, for any depth. Each
+// parent is shorter than its child, so the walk ends: a ':' anywhere but after
+// a leading drive letter would make a path its own parent ("xyz:").
 void ForceDirectory(ShortString Dir) {
+  if (HasMisplacedColon(Dir)) RaiseInvalidDirectory();
   std::vector<ShortString> missing;  // innermost first
   for (;;) {
     if (Dir.empty()) RaiseInvalidDirectory();

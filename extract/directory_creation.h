@@ -13,6 +13,6 @@ bool CreateDirectory(const ShortString& sDir);
 
 // Afterwards every directory of Dir exists. Names shorter than 3 characters
 // (once one trailing '\' is gone) count as present. Raises Exception "This is
-// not a valid directory name" for an empty path or a level that cannot be
-// made; levels made before the failure remain.
+// not a valid directory name" for an empty path, a ':' other than a drive's,
+// or a level that cannot be made; levels made before the failure remain.
 void ForceDirectory(ShortString Dir);

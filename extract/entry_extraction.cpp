@@ -12,6 +12,7 @@
 #include "platform/dos/dos_files.h"
 #include "platform/dos/dos_handles.h"
 #include "platform/dos/dos_path.h"
+#include "platform/runtime/exceptions.h"
 #include "platform/runtime/float_text.h"
 #include "platform/runtime/int_text.h"
 #include "platform/win16/kernel.h"
@@ -46,6 +47,16 @@ class OutputFileGuard {
     FOutputFile = HFILE_ERROR;
   }
 };
+
+// How the decoding of the current entry ended: a write that failed, a cancel
+// that came before the entry's data were all read, or data that decoded to
+// another length than the entry states.
+TEntryEnd EndOfDecoding() {
+  if (FOutputStop == TOutputStop::WriteFailed) return TEntryEnd::Stopped;
+  if (FCancel && (FFileTotal < FFileSize || FFileWritten != FFileLength)) return TEntryEnd::Cancelled;
+  if (FOutputStop == TOutputStop::SizePassed || FFileWritten != FFileLength) return TEntryEnd::Damaged;
+  return TEntryEnd::Complete;
+}
 
 void RestoreDate(const ShortString& sFile, uint32_t lDate) {
   const int16_t handle = DosOpen(sFile.view(), kOpenWriteDenyNone);
@@ -103,21 +114,21 @@ bool CheckForExistingFile(const ShortString& sFile, bool bOverwrite) {
   return false;
 }
 
-bool DoDecompress(const ShortString& sFile, int32_t lCompSize, uint32_t lDate, int16_t iAttrs, int32_t lOffset,
-                  bool bOverwrite, bool bRestoreAttr, bool bRestoreDate) {
-  if (!CheckForExistingFile(sFile, bOverwrite)) return false;
+TEntryEnd DoDecompress(const ShortString& sFile, int32_t lCompSize, uint32_t lDate, int16_t iAttrs, int32_t lOffset,
+                       bool bOverwrite, bool bRestoreAttr, bool bRestoreDate) {
+  if (!CheckForExistingFile(sFile, bOverwrite)) return TEntryEnd::Skipped;
   OutputFileGuard output;
   const int16_t handle = DosCreate(sFile.view());
   FOutputFile = handle < 0 ? HFILE_ERROR : handle;
   if (FOutputFile < 0) {
     StopRun("Error writing file.", sFile);
-    return false;
+    return TEntryEnd::Stopped;
   }
   FFileTotal = 0;
   FFileSize = lCompSize;
   FCurrentFile = sFile;
   FFileWritten = 0;
-  FWriteFailed = false;
+  FOutputStop = TOutputStop::None;
   // An offset that puts the data before the file's start gives the entry no
   // input, rather than whatever the last read left the position at.
   const int64_t position = int64_t{FStartOffset} + lOffset;
@@ -125,15 +136,17 @@ bool DoDecompress(const ShortString& sFile, int32_t lCompSize, uint32_t lDate, i
     FFileSize = 0;
   Decompress();
   output.Close();
-  // A partly written file keeps the date of its creation, so it does not pass
-  // for the archived one.
-  if (FWriteFailed) {
-    StopRun("Error writing file.", sFile);
-    return false;
+  const TEntryEnd end = EndOfDecoding();
+  // A file cut short keeps no place among the finished ones: with its real
+  // name, date and attributes it would pass for the archived file.
+  if (end != TEntryEnd::Complete) {
+    DosDelete(sFile.view());
+    if (end == TEntryEnd::Stopped) StopRun("Error writing file.", sFile);
+    return end;
   }
   if (bRestoreDate) RestoreDate(sFile, lDate);
   if (bRestoreAttr) DosSetAttributes(sFile.view(), static_cast<uint16_t>(iAttrs));
-  return !FCancel;
+  return end;
 }
 
 void DecompressFileNumber(int16_t iIndex, const ShortString& OutputDirectory, bool bUseDirectories,
@@ -148,13 +161,23 @@ void DecompressFileNumber(int16_t iIndex, const ShortString& OutputDirectory, bo
   const int32_t offset = StrToInt(Field(line, 6).view());
 
   // The file services would cut a longer path into another file's name.
-  if (const ShortString target = TargetPath(directory, name, bUseDirectories); target.size() > kDosPathLimit) {
+  const ShortString target = TargetPath(directory, name, bUseDirectories);
+  if (target.size() > kDosPathLimit) {
     StopRun("Path too long.", target);
     return;
   }
-  const ShortString path = MakePath(directory, name, bUseDirectories);
+  // A file where the entry needs a directory (an earlier entry "a" before
+  // "a\b", or the user's own) fails this entry, not the program.
+  ShortString path;
+  try {
+    path = MakePath(directory, name, bUseDirectories);
+  } catch (const Exception&) {
+    StopRun("Error writing file.", target);
+    return;
+  }
   const uint32_t date = DateTimeToDosDateTime(timestamp);
-  if (DoDecompress(path, compressed_size, date, attributes, offset, bOverwrite, bRestoreAttr, bRestoreDate) &&
-      FFileWritten != size)
+  FFileLength = size;
+  if (DoDecompress(path, compressed_size, date, attributes, offset, bOverwrite, bRestoreAttr, bRestoreDate) ==
+      TEntryEnd::Damaged)
     StopRun("The archive is damaged.", name);
 }

@@ -9,8 +9,9 @@
 enum TFileExistAction : uint8_t { eaOverwrite = 0, eaSkip = 1, eaCancel = 2 };
 
 // Entry iIndex (from 0) under OutputDirectory. Conversion errors of the entry
-// line and directories that cannot be made raise; nothing is created for the
-// entry before its fields are converted and its path is known to fit.
+// line raise; nothing is created for the entry before its fields are
+// converted and its path is known to fit. A directory that cannot be made, a
+// failed write and damaged data stop the run with an "Error" box.
 void DecompressFileNumber(int16_t iIndex, const ShortString& OutputDirectory, bool bUseDirectories,
                           bool bOverwrite, bool bRestoreAttr, bool bRestoreDate);
 
@@ -31,8 +32,18 @@ bool CheckForExistingFile(const ShortString& sFile, bool bOverwrite);
 // Action as it was.
 void FileExist(const ShortString& FileName, TFileExistAction& Action);
 
-// Writes one target file from the compressed data at lOffset of the data area.
-// True when the entry was decoded to its end: not skipped, not cancelled, and
-// created and written in full (a failure there stops the run with its box).
-bool DoDecompress(const ShortString& sFile, int32_t lCompSize, uint32_t lDate, int16_t iAttrs, int32_t lOffset,
-                  bool bOverwrite, bool bRestoreAttr, bool bRestoreDate);
+// How DoDecompress left its entry. Only a Complete entry keeps its file
+// (with the stored date and attributes as asked); the file of a Cancelled,
+// Stopped or Damaged one is deleted.
+enum class TEntryEnd : uint8_t {
+  Skipped,    // not written: No or Cancel to "File Exists"
+  Cancelled,  // cut short by a cancel
+  Stopped,    // the file could not be created or written; the run stops with its box
+  Damaged,    // the data decode to another length than the entry states
+  Complete,
+};
+
+// Writes one target file from the compressed data at lOffset of the data
+// area; FFileLength holds the entry's stated uncompressed size.
+TEntryEnd DoDecompress(const ShortString& sFile, int32_t lCompSize, uint32_t lDate, int16_t iAttrs, int32_t lOffset,
+                       bool bOverwrite, bool bRestoreAttr, bool bRestoreDate);

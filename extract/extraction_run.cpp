@@ -24,7 +24,8 @@ int32_t FFileTotal = 0;
 ShortString FCurrentFile;
 bool FCancel = false;
 int32_t FFileWritten = 0;
-bool FWriteFailed = false;
+int32_t FFileLength = 0;
+TOutputStop FOutputStop = TOutputStop::None;
 
 namespace {
 
@@ -114,7 +115,7 @@ void GetBytes(uint8_t* DTA, uint16_t NBytes, uint16_t& Bytes_Got) {
   const int32_t remaining = FFileSize - FFileTotal;
   const auto count = static_cast<int16_t>(remaining > NBytes ? NBytes : remaining);
   LONG got = 0;
-  if (!FCancel && !FWriteFailed && count > 0) got = _hread(FInputFile, DTA, count);
+  if (!FCancel && FOutputStop == TOutputStop::None && count > 0) got = _hread(FInputFile, DTA, count);
   // A read error (-1) ends the entry like exhausted input.
   Bytes_Got = got > 0 ? static_cast<uint16_t>(got) : 0;
   FFileTotal += Bytes_Got;
@@ -123,11 +124,15 @@ void GetBytes(uint8_t* DTA, uint16_t NBytes, uint16_t& Bytes_Got) {
 
 void PutBytes(uint8_t* DTA, uint16_t NBytes, uint16_t& Bytes_Put) {
   Bytes_Put = 0;
-  if (!FWriteFailed) {
-    const LONG written = _hwrite(FOutputFile, DTA, NBytes);
-    if (written > 0) Bytes_Put = static_cast<uint16_t>(written);
-    FWriteFailed = Bytes_Put != NBytes;
-    FFileWritten += Bytes_Put;
+  if (FOutputStop == TOutputStop::None) {
+    if (int64_t{FFileWritten} + NBytes > FFileLength) {
+      FOutputStop = TOutputStop::SizePassed;
+    } else {
+      const LONG written = _hwrite(FOutputFile, DTA, NBytes);
+      if (written > 0) Bytes_Put = static_cast<uint16_t>(written);
+      if (Bytes_Put != NBytes) FOutputStop = TOutputStop::WriteFailed;
+      FFileWritten += Bytes_Put;
+    }
   }
   if (ProgressReporter) ProgressReporter(FCurrentFile, FFileTotal, FFileSize, FGrandTotal, FTotalBytes, FCancel);
 }

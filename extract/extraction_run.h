@@ -18,9 +18,13 @@ extern ShortString FCurrentFile;  // target path of the current entry
 extern bool FCancel;          // cancel request
 // Decoded bytes of the current entry that reached the target file.
 extern int32_t FFileWritten;
-// A write of the current entry stored fewer bytes than asked; no more are
-// written or read for it.
-extern bool FWriteFailed;
+// The uncompressed size the current entry's line states: a block that would
+// pass it is not written, so a listing tells the most an archive can write.
+extern int32_t FFileLength;
+// Why the current entry's output stopped before its decoding ended; once it
+// has, nothing more is written or read for the entry.
+enum class TOutputStop : uint8_t { None, WriteFailed, SizePassed };
+extern TOutputStop FOutputStop;
 
 // True when every entry was handled and the run was not stopped; False after
 // an invalid directory, an archive that failed to open, a cancel, or a failure

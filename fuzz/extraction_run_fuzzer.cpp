@@ -1,9 +1,11 @@
 // The whole extraction run of a fuzzed self-extractor into C:\OUT, which holds
 // one file of the user's. The first input byte picks the four options and the
 // answer to "File Exists"; the rest is the program's file. Whatever the bytes:
-// the run returns or ends with a runtime Exception (the Application Error
-// path), writes nothing outside C:\OUT, leaves the user's file alone unless
+// the run returns (an archive, however broken, is answered by the run's own
+// boxes), writes nothing outside C:\OUT, leaves the user's file alone unless
 // told to overwrite it, and gives back every heap block and file it took.
+// Only a broken stub (string resource 1 no number) or exhausted memory may end
+// the program through the Application Error box.
 // Files are limited to 1 MiB (RLIMIT_FSIZE), so a stream that decodes to
 // gigabytes ends as a full disk.
 #include <sys/resource.h>
@@ -20,6 +22,7 @@
 #include "fuzz/support/fuzz_check.h"
 #include "fuzz/support/fuzz_input.h"
 #include "platform/runtime/exceptions.h"
+#include "platform/runtime/int_text.h"
 #include "platform/win16/constants.h"
 #include "tests/support/resource_counts.h"
 #include "tests/support/scripted_message_box.h"
@@ -47,6 +50,16 @@ bool InsideTarget(const std::string& relative) { return relative.starts_with("OU
 
 size_t DirectoryEntries(const std::filesystem::path& directory) {
   return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(directory), {}));
+}
+
+// String resource 1 that is no number: the build, not the archive, is broken.
+bool IsBrokenStub(const FuzzedSelfExtractor& program) {
+  try {
+    StrToInt(program.offset_text());
+  } catch (const EConvertError&) {
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -78,8 +91,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     SelfExtract(0, "C:\\OUT", options.use_directories, options.overwrite, options.restore_attributes,
                 options.restore_date);
-  } catch (const Exception&) {
-    // The program's end through the Application Error box.
+  } catch (const EOutOfMemory&) {
+    // Exhausted memory ends the program through the Application Error box.
+  } catch (const Exception& e) {
+    const std::string ending = std::string("only a broken stub or exhausted memory ends the program, not ") +
+                               e.ClassName() + ": " + e.Message();
+    FuzzCheck(IsBrokenStub(program), ending.c_str());
   }
   StrPFree();
   FuzzCheck(CurrentResourceCounts() == resources, "heap blocks, files and GDI objects come back");

@@ -9,6 +9,7 @@ PACKAGES=(
   fonts-wine
   xvfb xauth xdotool x11-utils x11-apps imagemagick file
   clang-14 libclang-rt-14-dev
+  valgrind
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // vorpa-sfx: the self-extractor stub. The archive it extracts is appended to
 // this very file. Started without arguments where a display opens, it is the
 // dialog; given arguments, or without a display, it works on the terminal.
+#include <csignal>
 #include <span>
 #include <string>
 
@@ -23,6 +24,9 @@ int Stub() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit (ulimit -f) then fails the write, which the run reports,
+  // instead of killing the program with a file cut short.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc > 0) {
     program = argv[0];
     arguments = std::span<char* const>(argv + 1, argv + argc);

@@ -4,22 +4,24 @@
 
 #include "archive/pchar_buffer.h"
 #include "extract/directory_creation.h"
+#include "platform/dos/dos_path.h"
+#include "platform/runtime/charset.h"
 #include "platform/runtime/exceptions.h"
+#include "platform/win16/kernel.h"
 #include "platform/win16/user.h"
 #include "ui/main_window.h"
+#include "ui/typed_directory_path.h"
 #include "ui/window_look.h"
 
 namespace {
 constexpr int kCurrentDirectoryText = 1, kNameEntry = 2, kOkButton = 3, kCancelButton = 4;
 
-// A typed drive path stands as it is; a rooted one goes on curDir's drive;
-// anything else lies below curDir.
-ShortString FullPath(const ShortString& text) {
-  if (text.size() >= 2 && text[1] == ':') return text;
-  if (text[0] == '\\') return curDir.substr(0, 2) + text.view();
-  ShortString path = curDir;
-  if (path.back() != '\\') path += '\\';
-  return path + text.view();
+// The path names a drive that is there: "x:" must not become curDir when the
+// machine has no drive X.
+bool OnAnExistingDrive(const ShortString& path) {
+  if (path.size() < 2 || path[1] != ':') return false;
+  const char letter = AnsiUpperChar(path[0]);
+  return letter >= 'A' && letter <= 'Z' && GetDriveType(letter - 'A') != 0;
 }
 
 ShortString EnteredName(HWND hwndDlg) {
@@ -28,14 +30,32 @@ ShortString EnteredName(HWND hwndDlg) {
   return ShortString(buffer.data());
 }
 
-void CreateEnteredDirectory(HWND hwndDlg) {
-  ShortString text = EnteredName(hwndDlg);
-  if (text.empty()) return;
-  ShortString path = FullPath(text);
+// Every level of the path exists afterwards; whatever ForceDirectory raises
+// is answered by the dialog's own box.
+bool MadeWhole(const ShortString& path) {
   try {
     ForceDirectory(path);
   } catch (const Exception&) {
-    MessageBox(hwndDlg, "This is not a valid directory name.", "Invalid directory", MB_ICONINFORMATION | MB_OK);
+    return false;
+  }
+  return true;
+}
+
+void ShowRefusal(HWND hwndDlg, const ShortString& text) {
+  MessageBox(hwndDlg, StrPChar(text), "Invalid directory", MB_ICONINFORMATION | MB_OK);
+}
+
+void CreateEnteredDirectory(HWND hwndDlg) {
+  ShortString text = EnteredName(hwndDlg);
+  if (text.empty()) return;
+  const ShortString path = TypedDirectoryPath(curDir, text);
+  // The file services would cut a longer path and make another directory.
+  if (path.size() > kDosPathLimit) {
+    ShowRefusal(hwndDlg, ShortString("Path too long.\r\n") + path.view());
+    return;
+  }
+  if (!OnAnExistingDrive(path) || !MadeWhole(path)) {
+    ShowRefusal(hwndDlg, "This is not a valid directory name.");
     return;
   }
   curDir = path;

@@ -15,8 +15,8 @@ std::string ArchiveOffsetText(std::span<const uint8_t> file) {
 }
 
 FuzzedSelfExtractor::FuzzedSelfExtractor(std::span<const uint8_t> file)
-    : contents_(reinterpret_cast<const char*>(file.data()), file.size()) {
+    : contents_(reinterpret_cast<const char*>(file.data()), file.size()), offset_text_(ArchiveOffsetText(file)) {
   drives_.AddDrive('C');
   file_.emplace(drives_, contents_, 0);
-  file_->SetOffsetText(ArchiveOffsetText(file));
+  file_->SetOffsetText(offset_text_);
 }

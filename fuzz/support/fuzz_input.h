@@ -18,9 +18,12 @@ class FuzzedSelfExtractor {
   explicit FuzzedSelfExtractor(std::span<const uint8_t> file);
   const TempDriveTable& drives() const { return drives_; }
   std::string file_contents() const { return contents_; }
+  // The text string resource 1 holds.
+  const std::string& offset_text() const { return offset_text_; }
 
  private:
   TempDriveTable drives_;
   std::string contents_;
+  std::string offset_text_;
   std::optional<SelfExtractorFile> file_;
 };

@@ -13,6 +13,12 @@
 #       cancel       the same, "Cancel" to the question, then the dialog's Cancel button
 #       not-a-number string resource 1 patched to no number: Extract ends the program
 #                    with the "Application Error" box and exit code 1, nothing extracted
+#       colon-name   Create Directory first given "xyz:" and "x:" (no such drive): each
+#                    answered by the "Invalid directory" box at once, then "out" as fresh
+#       file-in-the-way  a file "docs" where the archive needs a directory: the "Error"
+#                    box, the dialog stays and is left by its Cancel button
+#       file-size-limit  the stub under "ulimit -f 2": the write that passes 2 KiB fails
+#                    with the "Error" box instead of killing the program
 #       system-menu  Alt+Space opens the system menu and Escape closes it; then a click
 #                    on the system-menu box and on Close ends the program with exit
 #                    code 0, nothing extracted
@@ -31,12 +37,14 @@ head -c 3000 /dev/urandom > "$work/in/docs/deep/data.bin"
 "$build_tool" create --stub "$stub" "$work/s.exe" "$work/in/." >/dev/null
 
 case $mode in
-  fresh | accented) ;;
+  fresh | accented | colon-name | file-size-limit | system-menu) ;;
   enter-in-list) mkdir -p "$work/t/out" ;;
   file-exists | cancel)
     mkdir -p "$work/t/out"
     printf 'old contents\n' > "$work/t/out/a.txt" ;;
-  system-menu) ;;
+  file-in-the-way)
+    mkdir -p "$work/t/out"
+    printf 'a file of mine\n' > "$work/t/out/docs" ;;
   not-a-number)
     # Overwrite the nine digits behind the slot's marker.
     marker='<<VORPA-SFX:STRING-1>>'
@@ -50,7 +58,7 @@ env -u VORPA_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
   set -eu
   . "$1/scripts/sfx_session.sh"
   cd "$2/t"
-  "$2/s.exe" & pid=$!
+  if [ "$3" = file-size-limit ]; then (ulimit -f 2; exec "$2/s.exe") & pid=$!; else "$2/s.exe" & pid=$!; fi
   sfx_wait_title "Vorpa Self Extractor"
   if [ "$3" = enter-in-list ]; then
     # The focus starts on the drive list: Tab to the directory list, Down from
@@ -80,6 +88,13 @@ env -u VORPA_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
   fi
   sfx_click "$SFX_CREATE_DIR_AT"               # the mouse opens Create Directory
   sfx_wait_title "Create Directory"
+  if [ "$3" = colon-name ]; then
+    sfx_keys x y z colon Return
+    sfx_wait_title "Invalid directory"; sfx_shot "$4/sfx_colon_name_box.png"; sfx_keys Return
+    sfx_wait_title "Create Directory"; sfx_keys BackSpace BackSpace BackSpace BackSpace x colon Return
+    sfx_wait_title "Invalid directory"; sfx_keys Return
+    sfx_wait_title "Create Directory"; sfx_keys BackSpace BackSpace
+  fi
   if [ "$3" = accented ]; then
     sfx_keys c a f eacute Return               # é has no key of its own on the US keyboard
   else
@@ -92,6 +107,10 @@ env -u VORPA_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
     file-exists) sfx_wait_title "File Exists"; sfx_keys y ;;
     cancel)
       sfx_wait_title "File Exists"; sfx_keys Escape
+      sfx_wait_title "Vorpa Self Extractor"
+      sfx_click "$SFX_CANCEL_AT" ;;
+    file-in-the-way | file-size-limit)
+      sfx_wait_title "Error"; sfx_shot "$4/sfx_${3//-/_}_box.png"; sfx_keys Return
       sfx_wait_title "Vorpa Self Extractor"
       sfx_click "$SFX_CANCEL_AT" ;;
   esac
@@ -113,8 +132,18 @@ case $mode in
     # Above, below, left and right of the dialog: the desktop colour alone.
     desktop=$(sfx_colours "$shot" 640x100+0+0 640x100+0+380 140x480+0+0 140x480+500+0 | tr '\n' ' ')
     [ "$desktop" = "#008080 " ] || { echo "desktop shows $desktop: $shot" >&2; exit 1; } ;;
-  enter-in-list | file-exists) diff -r "$work/in" "$work/t/out" ;;
+  enter-in-list | file-exists | colon-name) diff -r "$work/in" "$work/t/out" ;;
   accented) diff -r "$work/in" "$work/t/café" ;;  # ANSI é made a UTF-8 name on the host
+  file-in-the-way | file-size-limit)
+    # What was finished stays, the entry that failed leaves nothing, nothing follows.
+    kept=./a.txt
+    if [ "$mode" = file-in-the-way ]; then
+      [ "$(cat "$work/t/out/docs")" = "a file of mine" ] || { echo "docs was changed" >&2; exit 1; }
+      kept=$'./a.txt\n./docs'
+    fi
+    cmp "$work/in/a.txt" "$work/t/out/a.txt"
+    [ "$(cd "$work/t/out" && find . -type f | sort)" = "$kept" ] ||
+      { echo "unexpected files:" >&2; find "$work/t/out" >&2; exit 1; } ;;
   cancel)
     [ "$(cat "$work/t/out/a.txt")" = "old contents" ] || { echo "a.txt was overwritten" >&2; exit 1; }
     [ "$(find "$work/t/out" -type f | wc -l)" = 1 ] || { echo "files were extracted:" >&2; find "$work/t/out" >&2; exit 1; } ;;

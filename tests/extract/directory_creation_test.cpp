@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
+#include <string>
 
 #include "platform/runtime/exceptions.h"
+#include "tests/extract/directory_search_budget.h"
 #include "tests/support/temp_drive_table.h"
 
 namespace {
@@ -19,14 +22,21 @@ class DirectoryCreation : public testing::Test {
   size_t EntriesInRoot() const {
     return static_cast<size_t>(std::distance(fs::directory_iterator(drives_.HostPath('C')), {}));
   }
-  void ExpectInvalid(const ShortString& dir) {
+  // How ForceDirectory(dir) ends, given one directory search per character:
+  // "returned", "Class: message" of what it raised, or "no end".
+  static std::string Ending(const ShortString& dir) {
     try {
+      DirectorySearchBudget budget(dir.size());
       ForceDirectory(dir);
-      ADD_FAILURE() << dir.c_str() << ": no exception";
     } catch (const Exception& e) {
-      EXPECT_STREQ(e.ClassName(), "Exception") << dir.c_str();
-      EXPECT_EQ(e.Message(), "This is not a valid directory name") << dir.c_str();
+      return std::string(e.ClassName()) + ": " + e.Message();
+    } catch (const SearchBudgetSpent&) {
+      return "no end";
     }
+    return "returned";
+  }
+  static void ExpectInvalid(const ShortString& dir) {
+    EXPECT_EQ(Ending(dir), "Exception: This is not a valid directory name") << dir.c_str();
   }
   TempDriveTable drives_;
 };
@@ -75,6 +85,41 @@ TEST_F(DirectoryCreation, FailuresRaiseAndKeepWhatWasMade) {
   ExpectInvalid("Q:\\NODRIVE");
 }
 
+TEST_F(DirectoryCreation, ColonsOtherThanADrivesAreRefused) {
+  for (const char* dir : {"xyz:", "bad:name", ":ab", "C:\\a:", "C:\\a:\\", "C:\\x\\y:z", "C:a:"}) ExpectInvalid(dir);
+  EXPECT_EQ(EntriesInRoot(), 0u);
+}
+
+// Whatever is typed, the walk ends: one search per level at most, and a level
+// is at least one character shorter than the one below it.
+TEST_F(DirectoryCreation, AnyTextReturnsOrRaisesWithinOneSearchPerCharacter) {
+  drives_.AddDrive('D');
+  constexpr std::string_view kAlphabet = "\\:.a CDQ";
+  std::mt19937 random(16);
+  std::uniform_int_distribution<size_t> length(0, 24), character(0, kAlphabet.size() - 1);
+  int returned = 0, raised = 0;
+  for (int i = 0; i < 4000; ++i) {
+    std::string text(length(random), ' ');
+    for (char& c : text) c = kAlphabet[character(random)];
+    SCOPED_TRACE("'" + text + "'");
+    const std::string ending = Ending(text);
+    if (ending != "returned") {
+      EXPECT_EQ(ending, "Exception: This is not a valid directory name");
+      ++raised;
+      continue;
+    }
+    ++returned;
+    std::string dir = text;
+    if (!dir.empty() && dir.back() == '\\') dir.pop_back();
+    if (dir.size() >= 3) {
+      EXPECT_TRUE(DirectoryExists(dir)) << "returned, but the directory is not there";
+    }
+  }
+  // The alphabet reaches both endings often.
+  EXPECT_GT(returned, 100);
+  EXPECT_GT(raised, 100);
+}
+
 TEST(DirectoryExistsTest, AnswersForDirectoriesFilesAndDriveRoots) {
   TempDriveTable drives;
   drives.AddDrive('C');
@@ -83,12 +128,13 @@ TEST(DirectoryExistsTest, AnswersForDirectoriesFilesAndDriveRoots) {
   drives.WriteHostFile('C', "B.TXT", "b");
   drives.WriteHostFile('D', "A.TXT", "a");  // the root's first entry is a file
   drives.MakeHostDir('D', "Z");
+  drives.MakeHostDir('C', ".GIT");  // a dot name is hidden
   const struct {
     const char* name;
     bool exists;
   } cases[] = {{"C:\\A", true},  {"C:\\A\\", true},    {"c:\\a", true},      {"C:\\B.TXT", false},
                {"C:\\NONE", false}, {"C:", true},     {"C:\\", true},       {"D:", false},
-               {"D:\\", false},  {"D:\\Z", true},     {"Q:\\", false},      {"", false}};
+               {"D:\\", false},  {"D:\\Z", true},     {"C:\\.GIT", true},     {"Q:\\", false},      {"", false}};
   for (const auto& c : cases) EXPECT_EQ(DirectoryExists(c.name), c.exists) << c.name;
 }
 

@@ -1,5 +1,5 @@
 // Entry extraction: target paths, the options, existing targets and the
-// "File Exists" question, failures that leave the run as exceptions.
+// "File Exists" question, failures that leave the run as exceptions or stop it.
 #include "extract/entry_extraction.h"
 
 #include <sys/stat.h>
@@ -211,17 +211,33 @@ TEST_F(EntryExtraction, UnconvertibleFieldRaisesBeforeAnythingIsCreated) {
   }
 }
 
-TEST_F(EntryExtraction, DirectoryThatCannotBeMadeLeavesTheRunAsAnException) {
-  Write("OUT/FILE", "a file where a directory should go");
-  MakeArchive({{"FIRST.TXT", "1"}, {"FILE\\A.TXT", "a"}});
-  try {
-    Extract();
-    ADD_FAILURE() << "no exception";
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), "This is not a valid directory name");
+// A file where an entry needs a directory, the user's or one the archive made
+// itself, fails that entry with its box; the run stops and nothing raises.
+TEST_F(EntryExtraction, AFileWhereADirectoryIsNeededFailsTheEntry) {
+  const struct {
+    const char* what;
+    const char* users_file;
+    std::vector<ArchivedFile> files;
+    const char* path;
+  } cases[] = {
+      {"the user's file", "OUT/FILE", {{"FIRST.TXT", "1"}, {"FILE\\A.TXT", "a"}, {"NEXT.TXT", "n"}},
+       "C:\\OUT\\FILE\\A.TXT"},
+      {"an earlier entry", "", {{"FIRST.TXT", "1"}, {"A", "a"}, {"A\\B", "b"}, {"NEXT.TXT", "n"}}, "C:\\OUT\\A\\B"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(HostPath("OUT"));
+    if (*c.users_file) Write(c.users_file, "a file where a directory should go");
+    MakeArchive(c.files);
+    ScriptedMessageBox boxes;
+    EXPECT_FALSE(Extract());
+    EXPECT_EQ(Read("OUT/FIRST.TXT"), "1");
+    EXPECT_FALSE(Exists("OUT/NEXT.TXT"));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, std::string("Error writing file.\r\n") + c.path);
+    EXPECT_EQ(boxes.shown()[0].caption, "Error");
+    EXPECT_EQ(StrGetCount(), 0);  // the run released its list
   }
-  EXPECT_EQ(Read("OUT/FIRST.TXT"), "1");
-  EXPECT_EQ(StrGetCount(), 0);  // the run released its list on the way out
 }
 
 }  // namespace

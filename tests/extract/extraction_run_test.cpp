@@ -4,12 +4,14 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 
 #include "archive/string_list.h"
 #include "codec/stream_format.h"
+#include "platform/dos/dos_datetime.h"
 #include "platform/dos/dos_handles.h"
 #include "platform/win16/kernel.h"
 #include "tests/extract/extraction_fixture.h"
@@ -136,21 +138,17 @@ TEST_F(ExtractionRun, EntriesOfEverySizeAndTheirProgressReports) {
   EXPECT_EQ(FGrandTotal, FTotalBytes);
 }
 
-TEST_F(ExtractionRun, CancelDuringALargeEntryKeepsItsBytesAndStartsNoOther) {
+TEST_F(ExtractionRun, CancelDuringALargeEntryDeletesItKeepsTheOnesBeforeAndStartsNoOther) {
   const std::string big = VariedBytes(3 << 20, 2);
-  MakeArchive({{"BIG.BIN", big}, {"AFTER.TXT", "after"}});
+  MakeArchive({{"BEFORE.TXT", "before"}, {"BIG.BIN", big}, {"AFTER.TXT", "after"}});
   RecordProgress([&](const ProgressCall& call) {
     if (call.total_done > call.total / 3) CancelExtract();
   });
   EXPECT_FALSE(Extract());
   EXPECT_FALSE(FCancel);
-  const std::string kept = Read("OUT/BIG.BIN");
-  EXPECT_GT(kept.size(), big.size() / 4);
-  EXPECT_LT(kept.size(), big.size() / 2);
-  // The decoder reads the last bits of a cut stream against zero padding, so
-  // its last symbol (at most one match) may not be the archived one.
-  const auto mismatch = std::mismatch(kept.begin(), kept.end(), big.begin());
-  EXPECT_GE(mismatch.first - kept.begin(), static_cast<std::ptrdiff_t>(kept.size() - codec::F));
+  EXPECT_LT(FFileTotal, CompressedSize(big));  // cut short indeed
+  EXPECT_EQ(Read("OUT/BEFORE.TXT"), "before");
+  EXPECT_FALSE(Exists("OUT/BIG.BIN"));
   EXPECT_FALSE(Exists("OUT/AFTER.TXT"));
   EXPECT_TRUE(boxes_.shown().empty());  // a cancel is no damage
 
@@ -160,20 +158,36 @@ TEST_F(ExtractionRun, CancelDuringALargeEntryKeepsItsBytesAndStartsNoOther) {
   ExtractOptions options;
   options.overwrite = true;
   EXPECT_TRUE(Extract(options));
-  EXPECT_EQ(calls_.front().file, "C:\\OUT\\BIG.BIN");
+  EXPECT_EQ(calls_.front().file, "C:\\OUT\\BEFORE.TXT");
   EXPECT_EQ(calls_.front().total_done, calls_.front().file_done);
   EXPECT_EQ(Read("OUT/BIG.BIN"), big);
   EXPECT_EQ(Read("OUT/AFTER.TXT"), "after");
 }
 
+// A cancel at the report of an entry's last block comes when the entry is
+// whole: it stays, with its date. One that comes earlier cuts the entry short.
 TEST_F(ExtractionRun, CancelDuringTheLastEntryStillAnswersFalse) {
-  MakeArchive({{"A.TXT", "a"}, {"B.TXT", VariedBytes(20000)}});
-  RecordProgress([](const ProgressCall& call) {
-    if (call.file == "C:\\OUT\\B.TXT") CancelExtract();
-  });
-  EXPECT_FALSE(Extract());
-  EXPECT_EQ(Read("OUT/A.TXT"), "a");
-  EXPECT_TRUE(Exists("OUT/B.TXT"));
+  const struct {
+    std::string bytes;
+    bool kept;
+  } cases[] = {{VariedBytes(20000), false}, {"one block", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes.size());
+    std::filesystem::remove_all(HostPath("OUT"));
+    MakeArchive({{"A.TXT", "a"}, {"B.TXT", c.bytes}});
+    RecordProgress([](const ProgressCall& call) {
+      if (call.file == "C:\\OUT\\B.TXT") CancelExtract();
+    });
+    EXPECT_FALSE(Extract());
+    EXPECT_EQ(Read("OUT/A.TXT"), "a");
+    EXPECT_EQ(Exists("OUT/B.TXT"), c.kept);
+    if (c.kept) {
+      EXPECT_EQ(Read("OUT/B.TXT"), c.bytes);
+      struct stat st {};
+      stat(HostPath("OUT/B.TXT").c_str(), &st);
+      EXPECT_EQ(st.st_mtime, DosDateTimeToTime(0x222D5A09));  // the archived 13 January 1997, 11:16:18
+    }
+  }
 }
 
 TEST_F(ExtractionRun, WriteFailureStopsTheRunWithItsBox) {
@@ -188,7 +202,7 @@ TEST_F(ExtractionRun, WriteFailureStopsTheRunWithItsBox) {
   EXPECT_FALSE(result);
   EXPECT_FALSE(FCancel);
   EXPECT_EQ(Read("OUT/FIRST.TXT"), "first");
-  EXPECT_EQ(Read("OUT/BIG.BIN"), big.substr(0, 10000));
+  EXPECT_FALSE(Exists("OUT/BIG.BIN"));  // cut short: not left to pass for the whole file
   EXPECT_FALSE(Exists("OUT/LAST.TXT"));
   ASSERT_EQ(boxes_.shown().size(), 1u);
   EXPECT_EQ(boxes_.shown()[0].owner, 0);
@@ -220,12 +234,36 @@ TEST_F(ExtractionRun, EntryOfAnotherLengthIsReportedAsDamage) {
     ScriptedMessageBox boxes;
     EXPECT_FALSE(Extract());
     EXPECT_EQ(Read("OUT/GOOD.TXT"), "good");
+    EXPECT_FALSE(Exists("OUT/DIR/BAD.TXT"));  // a damaged file does not pass for the archived one
     EXPECT_FALSE(Exists("OUT/NEXT.TXT"));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, "The archive is damaged.\r\nDIR\\BAD.TXT");
     EXPECT_EQ(boxes.shown()[0].caption, "Error");
     EXPECT_EQ(boxes.shown()[0].style, 0x30u);
   }
+}
+
+// An entry listed as 1 byte whose data decode to megabytes: the first block
+// past the stated size is the damage, so nothing beyond it reaches the disk
+// and reading stops there.
+TEST_F(ExtractionRun, TheStoredSizeBoundsWhatAnEntryWrites) {
+  const std::string big = VariedBytes(1 << 20, 4);
+  ArchivedFile liar("LIAR.BIN", big);
+  liar.stored_size = 1;
+  MakeArchive({liar, {"NEXT.TXT", "next"}});
+  std::uintmax_t most_on_disk = 0;
+  RecordProgress([&](const ProgressCall&) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(HostPath("OUT/LIAR.BIN"), error);
+    if (!error) most_on_disk = std::max(most_on_disk, size);
+  });
+  EXPECT_FALSE(Extract());
+  EXPECT_LE(most_on_disk, 1u);
+  EXPECT_LT(FFileTotal, CompressedSize(big) / 10);
+  EXPECT_FALSE(Exists("OUT/LIAR.BIN"));
+  EXPECT_FALSE(Exists("OUT/NEXT.TXT"));
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_EQ(boxes_.shown()[0].text, "The archive is damaged.\r\nLIAR.BIN");
 }
 
 TEST_F(ExtractionRun, PathOverTheFileServicesLimitStopsBeforeAnythingIsMade) {

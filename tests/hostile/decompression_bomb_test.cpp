@@ -75,7 +75,7 @@ TEST_F(HostileRun, BombObeysCancelWithinASecond) {
                  static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(returned - *cancelled).count()));
   EXPECT_FALSE(outcome.result);
   EXPECT_EQ(outcome.boxes, std::vector<std::string>{});
-  EXPECT_EQ(outcome.changes, (std::map<std::string, std::string>{{"C/OUT/BOMB.BIN", "added"}}));
+  EXPECT_EQ(outcome.changes, (std::map<std::string, std::string>{}));  // the entry cut short is deleted
 }
 
 TEST_F(HostileRun, BombOnAFullDiskIsReportedAsAWriteFailure) {
@@ -86,8 +86,7 @@ TEST_F(HostileRun, BombOnAFullDiskIsReportedAsAWriteFailure) {
   const RunOutcome outcome = Run(BombArchive());
   EXPECT_FALSE(outcome.result);
   EXPECT_EQ(outcome.boxes, std::vector<std::string>{"[Error] Error writing file.\r\nC:\\OUT\\BOMB.BIN"});
-  EXPECT_EQ(outcome.changes, (std::map<std::string, std::string>{{"C/OUT/BOMB.BIN", "added"}}));
-  EXPECT_EQ(drives_.ReadHostFile('C', "OUT/BOMB.BIN"), std::string(kDiskRoom, 'B'));
+  EXPECT_EQ(outcome.changes, (std::map<std::string, std::string>{}));  // the entry cut short is deleted
 }
 
 }  // namespace

@@ -32,9 +32,10 @@ class ExtractCli : public testing::Test {
   std::string ReadFile(const std::string& relative) const { return box_.Read(relative); }
   fs::path Path(const std::string& relative) const { return box_.Path(relative); }
 
-  // Runs the tool with `arguments` (shell words) in the sandbox, without a terminal.
-  int Run(const std::string& arguments) {
-    last_ = box_.Shell("$T " + arguments);
+  // Runs the tool with `arguments` (shell words) in the sandbox, without a
+  // terminal; `limits` are shell commands run first, such as "ulimit -f 40".
+  int Run(const std::string& arguments, const std::string& limits = "true") {
+    last_ = box_.Shell(limits + " && $T " + arguments);
     return last_.code;
   }
   const std::string& Stderr() const { return last_.err; }
@@ -119,7 +120,7 @@ TEST_F(ExtractCli, FailuresAndWrongUsage) {
       {"extract damaged.exe -d out", 1, "vorpa-build: Error: The archive is damaged. B\xC3\x84" "D.TXT\n"},
       {"extract noslot.exe", 1, "noslot.exe: no string-1 slot"},
       {"extract notarchive.exe -d out", 1, "vorpa-build: Error: This is not a valid archive file\n"},
-      {"extract dirfail.exe -d out", 1, "extract: Exception: This is not a valid directory name"},
+      {"extract dirfail.exe -d out", 1, "vorpa-build: Error: Error writing file. out/FILE/A.TXT\n"},
       {"extract missing.exe", 1, "cannot open missing.exe"},
       {"extract", 2, "extract: missing operands (see vorpa-build extract --help)"},
       {"extract a.exe --overwrite --skip-existing", 2, "--overwrite and --skip-existing exclude each other"},
@@ -131,6 +132,25 @@ TEST_F(ExtractCli, FailuresAndWrongUsage) {
     EXPECT_EQ(Run(c.arguments), c.code) << c.arguments;
     EXPECT_NE(Stderr().find(c.in_stderr), std::string::npos) << c.arguments << ": " << Stderr();
   }
+}
+
+// Under a file-size limit a write fails like one on a full disk: the tool
+// reports it and ends with 1 (not killed by SIGXFSZ), leaving no file cut short.
+TEST_F(ExtractCli, AFileSizeLimitFailsTheWriteInsteadOfEndingTheTool) {
+  const std::string big = VariedBytes(100'000, 5);
+  WriteFile("big.exe", SelfExtractor(EncodedArchive({{"FIRST.TXT", "first"}, {"BIG.BIN", big}})));
+  const std::string limit = "ulimit -f 40";  // 20 KiB in 512-byte blocks
+  EXPECT_EQ(Run("extract big.exe -d out", limit), 1) << Stderr();
+  EXPECT_NE(Stderr().find("vorpa-build: Error: Error writing file. out/BIG.BIN\n"), std::string::npos) << Stderr();
+  EXPECT_EQ(ReadFile("out/FIRST.TXT"), "first");
+  EXPECT_FALSE(fs::exists(Path("out/BIG.BIN")));
+
+  WriteFile("stub", SelfExtractor("").substr(0, 4000));
+  WriteFile("in/big.bin", big);
+  WriteFile("made.exe", "the old file");
+  EXPECT_EQ(Run("create --stub stub made.exe in", limit), 1) << Stderr();
+  EXPECT_NE(Stderr().find("vorpa-build: create: "), std::string::npos) << Stderr();
+  EXPECT_EQ(ReadFile("made.exe"), "the old file");
 }
 
 // The two commands meet: a tree made into a self-extractor by `create` comes

@@ -58,6 +58,10 @@ TEST_F(CreateDirectoryTest, AnAcceptedNameBecomesCurDirWithEveryMissingLevelCrea
       {"C:\\WORK", "\\", "C:\\", 'C', {}},
       {"C:\\", "WORK", "C:\\WORK", 'C', {"WORK"}},
       {"C:\\WORK\\", "x", "C:\\WORK\\x", 'C', {"WORK/x"}},
+      // curDir names each directory once: no "." or ".." level stays in it.
+      {"C:\\WORK", "..\\up", "C:\\up", 'C', {"up"}},
+      {"C:\\WORK", ".\\a\\..\\b\\", "C:\\WORK\\b\\", 'C', {"WORK/b"}},
+      {"C:\\WORK", "\\..\\..\\top", "C:\\top", 'C', {"top"}},
   };
   for (const AcceptedCase& c : cases) {
     SCOPED_TRACE(std::string(c.cur_dir) + " + " + c.typed);
@@ -75,7 +79,7 @@ TEST_F(CreateDirectoryTest, AnAcceptedNameBecomesCurDirWithEveryMissingLevelCrea
 }
 
 TEST_F(CreateDirectoryTest, ARejectedNameShowsItsBoxAndTheDialogStaysAsItWas) {
-  for (const char* typed : {"q:\\x", "afile\\sub", "\\WORK\\afile"}) {
+  for (const char* typed : {"q:\\x", "afile\\sub", "\\WORK\\afile", "xyz:", "bad:name", "x:", "q:", "::", "1:"}) {
     SCOPED_TRACE(typed);
     ScriptedMessageBox these_boxes;
     curDir = "C:\\WORK";
@@ -104,6 +108,41 @@ TEST_F(CreateDirectoryTest, ARejectedNameShowsItsBoxAndTheDialogStaysAsItWas) {
     EXPECT_EQ(box.style, MB_ICONINFORMATION | MB_OK);
     EXPECT_EQ(box.owner, dialog_seen);
     EXPECT_NE(box.owner, 0);
+  }
+}
+
+// The file services take 79 characters: a longer path is refused whole
+// instead of being made cut short.
+TEST_F(CreateDirectoryTest, APathOverTheLimitIsRefusedOneAtTheLimitIsMadeWhole) {
+  const std::string parent = "C:\\" + std::string(50, 'L');  // 53 characters
+  const struct {
+    std::string typed;
+    std::vector<std::string> boxes;
+    int result;
+  } cases[] = {
+      {std::string(26, 'n'), {"Path too long.\r\n" + parent + "\\" + std::string(26, 'n')}, 0},
+      {std::string(25, 'n'), {}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.size());
+    ScriptedMessageBox these_boxes;
+    curDir = parent;
+    WhenIdle([&] {
+      TypeText(c.typed);
+      Type(VK_RETURN);
+    });
+    if (c.result == 0) WhenIdle([&] { Click(CentreOf(Dialog(), 4)); });
+    EXPECT_EQ(Open(), c.result);
+    std::vector<std::string> texts;
+    for (const ShownMessageBox& box : these_boxes.shown()) texts.push_back(box.text);
+    EXPECT_EQ(texts, c.boxes);
+    EXPECT_EQ(curDir.str(), c.result ? parent + "\\" + c.typed : parent);
+    // Only the whole name is ever made, never a shortened one.
+    std::vector<std::string> made;
+    if (fs::exists(drives.HostPath('C', parent.substr(3))))
+      for (const auto& entry : fs::directory_iterator(drives.HostPath('C', parent.substr(3))))
+        made.push_back(entry.path().filename().string());
+    EXPECT_EQ(made, c.result ? std::vector<std::string>{c.typed} : std::vector<std::string>{});
   }
 }
 

@@ -1,9 +1,14 @@
 // The Extract command through the real program: a run that ends the program,
 // and runs that leave the main dialog as it was.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "platform/dos/dos_attributes.h"
+#include "platform/dos/dos_datetime.h"
+#include "platform/runtime/heap.h"
 #include "platform/win16/kernel/application_error.h"
 #include "platform/win16/user/message_box_window.h"
 #include "platform/win16/user/window_system.h"
@@ -42,6 +47,51 @@ TEST_F(ExtractCommandTest, ASuccessfulRunExtractsEverythingAndEndsTheProgramWith
   }
   EXPECT_TRUE(boxes.shown().empty());
   ExpectGdiObjectsAsAtStart();
+}
+
+// Each check box toggled alone changes the one option it stands for, seen in
+// what the run does: where the file lands, its date, its attributes, and
+// whether an existing file is asked about.
+TEST_F(ExtractCommandTest, EachCheckBoxToggledAloneSetsItsOwnOption) {
+  struct Seen {
+    bool directory_names, date_restored, attributes_restored, asked;
+    bool operator==(const Seen&) const = default;
+  };
+  const struct {
+    const char* what;
+    int toggled;  // 0: the defaults as they are
+    Seen seen;
+  } cases[] = {
+      {"defaults", 0, {true, true, true, true}},
+      {"Directory Names", kDirectoryNamesBox, {false, true, true, true}},
+      {"File Date/time", kDateTimeBox, {true, false, true, true}},
+      {"File Attributes", kAttributesBox, {true, true, false, true}},
+      {"Overwrite existing", kOverwriteBox, {true, true, true, false}},
+  };
+  const long double archived_time = 729037.469652778L;  // 13 January 1997, 11:16:18
+  SelfExtractorFile program(drives, EncodedArchive({{"sub\\a.txt", "new a", faReadOnly | faArchive, archived_time},
+                                                    {"b.txt", "new b"}}));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(drives.HostPath('C', "OUT"));
+    drives.WriteHostFile('C', "OUT/b.txt", "old b");
+    ScriptedMessageBox script({IDYES});
+    WhenIdle([&] {
+      if (c.toggled) Click(CentreOf(hDlg, c.toggled));
+      Click(CentreOf(hDlg, kExtractButton));
+    });
+    EXPECT_EQ(RunMainDialog(), 0);
+    const bool in_sub = std::filesystem::exists(drives.HostPath('C', "OUT/sub/a.txt"));
+    const std::string a = drives.HostPath('C', in_sub ? "OUT/sub/a.txt" : "OUT/a.txt");
+    struct stat st {};
+    ASSERT_EQ(stat(a.c_str(), &st), 0);
+    const Seen seen{in_sub, st.st_mtime == DosDateTimeToTime(0x222D5A09),
+                    (HostDosAttributes(a).value_or(0) & faReadOnly) != 0,
+                    !script.shown().empty() && script.shown()[0].caption == "File Exists"};
+    EXPECT_EQ(seen, c.seen);
+    EXPECT_EQ(drives.ReadHostFile('C', "OUT/b.txt"), "new b");
+    ResetWindowSystem();
+  }
 }
 
 TEST_F(ExtractCommandTest, ARunThatIsCancelledOrCannotReadTheArchiveLeavesTheDialogAsItWas) {
@@ -87,19 +137,44 @@ TEST_F(ExtractCommandTest, ARunThatIsCancelledOrCannotReadTheArchiveLeavesTheDia
 
 namespace {
 
-TEST_F(ExtractCommandTest, AnExceptionOutOfTheRunEndsTheProgramThroughTheApplicationErrorBox) {
-  // A file where the run needs a directory: making the directory raises.
+// A file where the archive needs a directory fails that entry: its box, the
+// run stops, and the dialog stays for another try.
+TEST_F(ExtractCommandTest, AFileInTheWayOfADirectoryFailsTheEntryAndTheDialogStays) {
   drives.WriteHostFile('C', "OUT/docs", "a file, not a directory");
   SelfExtractorFile program(drives, EncodedArchive(files));
-  InstallMessageBoxWindow();
   WhenIdle([&] { Click(CentreOf(hDlg, kExtractButton)); });
   WhenIdle([&] {
+    EXPECT_TRUE(IsWindowEnabled(hDlg));
+    EXPECT_FALSE(IsWindow(hDlgProgress));
+    Type(VK_ESCAPE);
+  });
+  EXPECT_EQ(RunProgram(RunMainDialog), 0);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].caption, "Error");
+  EXPECT_EQ(boxes.shown()[0].text, "Error writing file.\r\nC:\\OUT\\docs\\guide.txt");
+  EXPECT_EQ(drives.ReadHostFile('C', "OUT/a.txt"), files[0].bytes);
+  EXPECT_EQ(drives.ReadHostFile('C', "OUT/docs"), "a file, not a directory");
+  EXPECT_FALSE(std::filesystem::exists(drives.HostPath('C', "OUT/readme.txt")));
+  ExpectGdiObjectsAsAtStart();
+}
+
+TEST_F(ExtractCommandTest, AnExceptionOutOfTheRunEndsTheProgramThroughTheApplicationErrorBox) {
+  // The heap gives out as the run begins: only the end of the program is left.
+  SelfExtractorFile program(drives, EncodedArchive(files));
+  InstallMessageBoxWindow();
+  WhenIdle([&] {
+    SetHeapFailureCountdown(1);
+    Click(CentreOf(hDlg, kExtractButton));
+  });
+  WhenIdle([&] {
+    SetHeapFailureCountdown(0);
     HWND box = GetActiveWindow();
     EXPECT_EQ(WindowText(box), "Application Error");
     Screenshot("application_error");
     Type(VK_RETURN);
   });
   EXPECT_EQ(RunProgram(RunMainDialog), 1);
+  EXPECT_FALSE(std::filesystem::exists(drives.HostPath('C', "OUT/a.txt")));
   ExpectGdiObjectsAsAtStart();
 }
 

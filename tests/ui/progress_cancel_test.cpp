@@ -43,19 +43,22 @@ TEST_F(ProgressCancelTest, ClickOnTheBarDoesNothing) {
 
 // The click is put on the display after a few written blocks of a
 // multi-megabyte entry; Progress's pump brings it to the button. The run
-// stops within the entry (what was decoded stays on disk) and starts no other.
+// stops within the entry (its file, cut short, is deleted) and starts no other.
 TEST_F(ProgressCancelTest, ClickOnCancelDuringARunStopsIt) {
   constexpr size_t kBigSize = 4 << 20;
   constexpr int kBlocksBeforeClick = 5;
   drives.AddDrive('C');
   SelfExtractorFile sfx(drives, EncodedArchive({{"BIG.DAT", VariedBytes(kBigSize)}, {"NEXT.TXT", "next"}}));
 
+  const std::string big = drives.HostPath('C', "OUT/BIG.DAT");
   int reports = 0;
   int reports_after_click = 0;
+  std::uintmax_t written = 0;
   ProgressReporter = [&](const ShortString& name, int32_t file_written, int32_t file_bytes, int32_t total_written,
                          int32_t total_bytes, bool& cancel) {
     if (++reports == kBlocksBeforeClick) Click(CentreOf(dialog, 3));
     if (reports > kBlocksBeforeClick) ++reports_after_click;
+    written = std::filesystem::file_size(big);
     Progress(name, file_written, file_bytes, total_written, total_bytes, cancel);
   };
 
@@ -63,12 +66,9 @@ TEST_F(ProgressCancelTest, ClickOnCancelDuringARunStopsIt) {
   EXPECT_FALSE(FCancel) << "the run clears its cancel request when it ends";
   EXPECT_TRUE(IsWindowVisible(dialog));
 
-  const std::string big = drives.HostPath('C', "OUT/BIG.DAT");
-  ASSERT_TRUE(std::filesystem::exists(big));
-  const auto written = std::filesystem::file_size(big);
   EXPECT_GE(written, kBlocksBeforeClick * 1024u);
   EXPECT_LT(written, kBigSize / 4);
-  EXPECT_EQ(drives.ReadHostFile('C', "OUT/BIG.DAT"), VariedBytes(kBigSize).substr(0, written));
+  EXPECT_FALSE(std::filesystem::exists(big));
   EXPECT_FALSE(std::filesystem::exists(drives.HostPath('C', "OUT/NEXT.TXT")));
   // Only what the decoder held already went out after the click.
   EXPECT_LT(reports_after_click, 64);

@@ -1,5 +1,6 @@
 // vorpa-build: the companion tool. The first argument names a command; each
 // command lives in its own file and is listed here.
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -16,11 +17,11 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"create", "OUT INPUT...", "make the self-extractor OUT from files and directories", RunCreate},
+    {"create", "[--best] OUT INPUT...", "make the self-extractor OUT from files and directories", RunCreate},
     {"list", "FILE", "show the archive directory of a self-extractor", RunList},
     {"test", "FILE", "check that a self-extractor would extract, keeping nothing", RunTest},
     {"extract", "FILE [-d DIR]", "unpack a self-extractor FILE into DIR (default .)", RunExtract},
-    {"encode", "[IN [OUT]]", "compress IN into a bare stream OUT", RunEncode},
+    {"encode", "[--best] [IN [OUT]]", "compress IN into a bare stream OUT", RunEncode},
     {"decode", "[IN [OUT]]", "decompress a bare stream IN into OUT", RunDecode},
 };
 
@@ -38,6 +39,9 @@ void PrintUsage(std::FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit (ulimit -f) then fails the write, which each command
+  // reports, instead of killing the tool with a file cut short.
+  std::signal(SIGXFSZ, SIG_IGN);
   SetProgramName("vorpa-build");
   if (argc < 2) {
     PrintUsage(stderr);
