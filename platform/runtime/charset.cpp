@@ -77,6 +77,14 @@ char ConvertAnsiChar(char c, char32_t (*map)(char32_t)) {
 
 }  // namespace
 
+int AnsiByteOf(char32_t c) {
+  std::string out;
+  Encode(c, Charset::Ansi, out);
+  // Encode writes the replacement for a character the set lacks.
+  bool lacking = out[0] == static_cast<char>(kReplacement) && c != kReplacement;
+  return lacking ? -1 : static_cast<unsigned char>(out[0]);
+}
+
 std::string ConvertText(std::string_view text, Charset from, Charset to) {
   // ASCII is the same in all three sets, and most names are nothing else.
   if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))

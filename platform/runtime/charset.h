@@ -11,6 +11,9 @@ enum class Charset { Ansi, Oem, Utf8 };
 
 std::string ConvertText(std::string_view text, Charset from, Charset to);
 
+// The byte of the ANSI set that stands for a code point; -1 where the set lacks it.
+int AnsiByteOf(char32_t c);
+
 // Case folding for names, by Unicode code point: ASCII, Latin-1 and the few
 // extra letters of the ANSI set.
 char32_t UpperCodePoint(char32_t c);
