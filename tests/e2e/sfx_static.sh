@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The stub travels to other machines and needs nothing of theirs: one
 # statically linked file with no program interpreter, no shared libraries and
-# no versioned C library symbols, for any kernel from 3.2 on.
+# no versioned C library symbols, for any kernel from 3.2 on. Every archive
+# carries it, so it stays within 1.5 MiB (bench/stub_size.sh tells what costs
+# what).
 #   sfx_static.sh VORPA-SFX
 set -euo pipefail
 stub=$1
@@ -15,4 +17,6 @@ case $libs in *"not a dynamic executable"*) ;; *) fail "ldd lists: $libs" ;; esa
 if readelf -lW "$stub" | grep -q INTERP; then fail "it names a program interpreter"; fi
 versions=$(objdump -T "$stub" 2>&1 | grep -o 'GLIBC_[0-9.]*' | sort -u || true)
 [ -z "$versions" ] || fail "it asks for C library versions: $versions"
-echo "vorpa-sfx is static: $kind"
+size=$(stat -c %s "$stub")
+[ "$size" -le $((3 * 512 * 1024)) ] || fail "$size bytes, more than 1.5 MiB"
+echo "vorpa-sfx is static, $size bytes: $kind"
