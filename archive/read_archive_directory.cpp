@@ -7,6 +7,7 @@
 #include "archive/string_list.h"
 #include "archive/timestamp_check.h"
 #include "platform/dos/dos_handles.h"
+#include "platform/dos/dos_path.h"
 #include "platform/runtime/heap.h"
 #include "platform/runtime/int_text.h"
 #include "platform/win16/kernel.h"
@@ -67,6 +68,12 @@ bool ReadArchiveDirectory() {
   int32_t archive_offset = StrToInt(buffer.get());
   GetModuleFileName(GetProgramInstance(), buffer.get(), kBufferSize);
   FFileName = buffer.get();
+  // A program file that no drive reaches within what DOS passes on is no broken archive.
+  if (FFileName.size() > kDosPathLimit) {
+    const std::string text = "Path too long.\r\n" + FFileName.str();
+    MessageBox(0, text.c_str(), "Error", MB_ICONEXCLAMATION | MB_OK);
+    return false;
+  }
   FileHandle file(DosOpen(FFileName.view(), kOpenReadDenyNone));
   try {
     ReadDirectory(file.get(), archive_offset);

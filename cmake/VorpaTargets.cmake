@@ -1,11 +1,14 @@
 # One library target per source folder. Sources are picked up by glob so that
 # adding a file needs no edit here; CONFIGURE_DEPENDS re-runs the glob on build.
+# Every function and variable gets a section of its own, so that the stub's
+# link drops whatever it does not use.
 function(vorpa_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   if(srcs)
     add_library(${name} STATIC ${srcs})
+    target_compile_options(${name} PRIVATE -ffunction-sections -fdata-sections)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   else()

@@ -1,54 +1,38 @@
 #include "codec/bit_reader.h"
 
+#include "codec/byte_source_sink.h"
+
 namespace codec {
 
-namespace {
+uint16_t BitReader::GetPosn() { return ::GetPosn; }
 
-// The end of the unread bytes of InBuf, as the byte source's positions say.
-const uint8_t* UnreadEnd() { return InBuf + (GetPosn > IOGetBuf ? GetPosn - 1 : IOGetBuf); }
-
-}  // namespace
-
-BitReader::BitReader() : next_(InBuf + GetPosn - 1), end_(UnreadEnd()) {}
-
-void BitReader::FillFromTail() {
-  while (held_ <= 56 && next_ != end_) {
-    window_ |= uint64_t{*next_++} << (56 - held_);
-    held_ += 8;
+void BitReader::Load() {
+  uint8_t byte = 0;
+  uint16_t got = 0;
+  GetBytesBuff(&byte, 1, got);
+  if (got == 0) {
+    byte = 0;
+    EOI = true;
   }
+  getbuf = static_cast<uint16_t>(getbuf | byte << (8 - getlen));
+  getlen = static_cast<uint8_t>(getlen + 8);
 }
 
-// The 16-bit reader wants a byte that is not in the window, so the window holds
-// just its bits and InBuf has nothing beyond them: read through the byte source,
-// which calls the read routine when InBuf is used up.
-void BitReader::FetchByte() {
-  unsigned byte;
-  if (next_ != end_) {
-    byte = *next_++;
-  } else {
-    GetPosn = static_cast<uint16_t>(next_ - InBuf + 1);
-    uint8_t delivered = 0;
-    uint16_t got = 0;
-    GetBytesBuff(&delivered, 1, got);
-    EOI_ = EOI_ || got == 0;
-    byte = got == 0 ? 0u : delivered;
-    next_ = InBuf + GetPosn - 1;
-    end_ = UnreadEnd();
-  }
-  window_ |= uint64_t{byte} << (56 - held_);
-  held_ += 8;
+void BitReader::ResumeAt(uint64_t consumed) {
+  // A GetBit leaves 7 to 14 bits held, which fixes how many whole bytes were loaded.
+  const uint64_t loaded = (consumed + 14) / 8;
+  ::GetPosn = static_cast<uint16_t>(loaded + 1);
+  getlen = static_cast<uint8_t>(loaded * 8 - consumed);
+  const uint8_t* at = InBuf + consumed / 8;
+  const uint32_t bits = (uint32_t{at[0]} << 16 | uint32_t{at[1]} << 8 | at[2]) << (consumed % 8);
+  getbuf = static_cast<uint16_t>((bits >> 8) & ~(0xFFFFu >> getlen));
 }
 
 bool BitReader::NothingFollowsTheEndBit() {
-  if (EOI_) return true;
-  // The 16-bit reader holds the end bit and 7 zeros and has read all input so
-  // far: ask whether more follows, as its next load would.
-  if (lit_len_ != 8 || held_ != lit_len_ || next_ != end_) return false;
-  GetPosn = static_cast<uint16_t>(next_ - InBuf + 1);
-  if (!InputRemains()) return true;
-  next_ = InBuf + GetPosn - 1;  // refilled
-  end_ = UnreadEnd();
-  return false;
+  // Held: the end bit and 7 zeros, the whole of the last byte read, and InBuf
+  // has nothing after it. Ask whether more input follows, as the next load would.
+  if (getlen != 8 || ::GetPosn <= IOGetBuf) return false;
+  return !InputRemains();
 }
 
 }  // namespace codec

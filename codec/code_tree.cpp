@@ -1,5 +1,6 @@
 #include "codec/code_tree.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -8,7 +9,7 @@
 
 namespace codec {
 
-void StartHuff(const CodeTree& tree) {
+void StartHuff(CodeTree& tree) {
   for (int s = 0; s < N_CHAR; ++s) {
     tree.freq[s] = 1;
     tree.son[s] = static_cast<int16_t>(s + T);
@@ -20,14 +21,13 @@ void StartHuff(const CodeTree& tree) {
     tree.prnt[i] = tree.prnt[i + 1] = static_cast<int16_t>(j);
   }
   for (int i = T; i < kFreqEntries; ++i) tree.freq[i] = 0xFFFF;
-  tree.freq[kScratchNode] = 0;
   tree.prnt[R] = 0;
 }
 
-void Reconst(const CodeTree& tree) {
-  uint16_t* freq = tree.freq;
-  int16_t* son = tree.son;
-  int16_t* prnt = tree.prnt;
+void Reconst(CodeTree& tree) {
+  uint16_t* const freq = tree.freq;
+  int16_t* const son = tree.son;
+  int16_t* const prnt = tree.prnt;
 
   // Leaves to the bottom, halved and rounded up; they stay sorted.
   for (int i = 0, j = 0; i < T; ++i) {
@@ -40,9 +40,7 @@ void Reconst(const CodeTree& tree) {
   // Pair them up again, each new node after all nodes of equal frequency.
   for (int i = 0, j = N_CHAR; j < T; i += 2, ++j) {
     const uint16_t f = static_cast<uint16_t>(freq[i] + freq[i + 1]);
-    int k = j - 1;
-    while (freq[k] > f) --k;
-    ++k;
+    const int k = static_cast<int>(std::upper_bound(freq, freq + j, f) - freq);
     std::memmove(&freq[k + 1], &freq[k], (j - k) * sizeof(freq[0]));
     std::memmove(&son[k + 1], &son[k], (j - k) * sizeof(son[0]));
     freq[k] = f;
@@ -63,6 +61,7 @@ namespace {
 // without a branch per position, and runs of equal frequencies, which many
 // leaves make, are crossed eight at a time.
 int LastBelow(const uint16_t* freq, int from, uint16_t k) {
+  if (freq[from + 1] >= k) return from;  // the most common case: no tie above
   int below = from;
   for (;;) {
 #if defined(__SSE2__)
@@ -83,10 +82,10 @@ int LastBelow(const uint16_t* freq, int from, uint16_t k) {
 
 }  // namespace
 
-int Exchange(const CodeTree& tree, int c, uint16_t k) {
-  uint16_t* freq = tree.freq;
-  int16_t* son = tree.son;
-  int16_t* prnt = tree.prnt;
+int Exchange(CodeTree& tree, int c, uint16_t k) {
+  uint16_t* const freq = tree.freq;
+  int16_t* const son = tree.son;
+  int16_t* const prnt = tree.prnt;
   const int l = LastBelow(freq, c + 1, k);
   freq[c] = freq[l];
   freq[l] = k;
@@ -100,16 +99,6 @@ int Exchange(const CodeTree& tree, int c, uint16_t k) {
   if (j < T) prnt[j + 1] = static_cast<int16_t>(c);
   son[c] = static_cast<int16_t>(j);
   return l;
-}
-
-void Update(const CodeTree& tree, int symbol) {
-  if (tree.freq[R] == MAX_FREQ) Reconst(tree);
-  int c = tree.prnt[symbol + T];
-  do {
-    const uint16_t k = ++tree.freq[c];
-    if (k > tree.freq[c + 1]) c = Exchange(tree, c, k);
-    c = tree.prnt[c];
-  } while (c != 0);
 }
 
 }  // namespace codec

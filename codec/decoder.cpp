@@ -1,11 +1,11 @@
 #include "codec/decoder.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "codec/bit_reader.h"
 #include "codec/byte_source_sink.h"
 #include "codec/code_tree.h"
-#include "codec/code_tree_index.h"
 #include "codec/position_code.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/runtime/heap.h"
@@ -14,52 +14,37 @@ using namespace codec;
 
 namespace {
 
-// The run's storage; it exists only while Decompress runs.
-uint8_t* text_buf = nullptr;
-CodeTree tree{};
-CodeTreeIndex code_index{};
-
 constexpr unsigned kRingMask = N - 1;
 // The ring has room behind its end for the widest store of a copy.
 constexpr int kCopyChunk = 16;
 constexpr size_t kRingBytes = N + kCopyChunk;
-constexpr size_t kFreqBytes = kFreqEntries * sizeof(uint16_t);
-constexpr size_t kSonBytes = T * sizeof(int16_t);
-constexpr size_t kPrntBytes = (T + N_CHAR) * sizeof(int16_t);
-constexpr size_t kIndexEntryBytes = kIndexEntries * sizeof(uint16_t);
+// The tree and the ring share one block: one request per run instead of four.
+struct Storage {
+  CodeTree tree;
+  uint8_t text_buf[kRingBytes];
+};
+
+// The run's storage; it exists only while Decompress runs.
+Storage* storage = nullptr;
+uint8_t* text_buf = nullptr;
 
 void Terminate() {
   ReleaseIOBuffers();
-  FreeMem(text_buf);
-  FreeMem(tree.freq);
-  FreeMem(tree.son);
-  FreeMem(tree.prnt);
-  FreeMem(code_index.entry);
-  FreeMem(code_index.index_of);
+  FreeMem(storage);
+  storage = nullptr;
   text_buf = nullptr;
-  tree = CodeTree{};
-  code_index = CodeTreeIndex{};
 }
 
 void Initialize() {
-  text_buf = static_cast<uint8_t*>(GetMem(kRingBytes));
-  tree.freq = static_cast<uint16_t*>(GetMem(kFreqBytes));
-  tree.son = static_cast<int16_t*>(GetMem(kSonBytes));
-  tree.prnt = static_cast<int16_t*>(GetMem(kPrntBytes));
-  code_index.entry = static_cast<uint16_t*>(GetMem(kIndexEntryBytes));
-  code_index.index_of = static_cast<uint8_t*>(GetMem(T));
+  storage = static_cast<Storage*>(GetMem(sizeof(Storage)));
+  text_buf = storage->text_buf;
   SetReadBuffer(DefaultBufferSize);
   SetWriteBuffer(DefaultBufferSize);
 }
 
 void Init() {
   ResetIOPositions();
-  std::memset(text_buf, 0, kRingBytes);
-  std::memset(tree.freq, 0, kFreqBytes);
-  std::memset(tree.son, 0, kSonBytes);
-  std::memset(tree.prnt, 0, kPrntBytes);
-  std::memset(code_index.entry, 0, kIndexEntryBytes);
-  std::memset(code_index.index_of, 0, T);
+  std::memset(storage, 0, sizeof(Storage));
 }
 
 // Obtains everything a run needs and releases it on every way out.
@@ -80,185 +65,200 @@ class RunStorage {
 };
 
 // Hands a full OutBuf to the write routine, as a one-byte put that finds the
-// buffer full does.
-[[gnu::noinline]] void HandOnFullBuffer() {
+// buffer full does, and returns where the next byte goes. PutPosn is right
+// before the call, so that an exception from the routine leaves it right.
+[[gnu::noinline]] uint8_t* HandOnFullBuffer() {
   PutPosn = static_cast<uint16_t>(FWriteBufSize + 1);
   uint16_t written = 0;
   PutProc(OutBuf, FWriteBufSize, written);
   PutPosn = 1;
+  return OutBuf;
 }
 
-// The byte sink, seen through a pointer into OutBuf held in a register.
-class ByteWriter {
- public:
-  ByteWriter() : out_(OutBuf + PutPosn - 1), end_(OutBuf + FWriteBufSize) {}
+void FillRing() { std::memset(text_buf, kRingFill, kRingStart); }
 
-  void Put(uint8_t byte) {
-    if (out_ == end_) {
-      HandOnFullBuffer();
-      out_ = OutBuf;
-    }
-    *out_++ = byte;
+// Where decoded bytes go: OutBuf (in place of PutPosn, which is brought up to
+// date by Sync) and the ring at position r. A small value, so that the decoding
+// loop can keep it in registers.
+struct Sink {
+  uint8_t* out;
+  uint8_t* out_end;
+  uint8_t* ring;
+  unsigned r;
+
+  static Sink FromPutPosn(unsigned r) { return {OutBuf + PutPosn - 1, OutBuf + FWriteBufSize, text_buf, r}; }
+  void Sync() const { PutPosn = static_cast<uint16_t>(out - OutBuf + 1); }
+  ptrdiff_t Room() const { return out_end - out; }
+
+  void Literal(uint8_t c) {
+    if (out == out_end) [[unlikely]] out = HandOnFullBuffer();
+    *out++ = c;
+    ring[r] = c;
+    r = (r + 1) & kRingMask;
   }
-
-  // Room for `count` more bytes before the buffer is full.
-  bool Fits(int count) const { return end_ - out_ >= count; }
-  // The next `count` positions, which must fit.
-  uint8_t* Claim(int count) {
-    uint8_t* const run = out_;
-    out_ += count;
-    return run;
-  }
-
-  void SyncPutPosn() const { PutPosn = static_cast<uint16_t>(out_ - OutBuf + 1); }
-
- private:
-  uint8_t* out_;
-  uint8_t* const end_;
 };
 
-void FillRing() {
-  std::memset(text_buf, kRingFill, kRingStart);
+// A copy that may wrap around the ring or fill OutBuf on the way: byte by byte.
+[[gnu::noinline]] Sink CopyByteByByte(Sink sink, unsigned start, int length) {
+  for (int k = 0; k < length; ++k) sink.Literal(sink.ring[(start + k) & kRingMask]);
+  return sink;
 }
 
-// Copies a match whose source lies at least a chunk behind its target, or is
-// the byte just written (a run), in whole chunks. Neither the ring nor the output
-// wraps inside the copy, and both have a chunk of room behind it; the ring bytes
-// that the last chunk overshoots are still window and are put back.
-bool CopyInChunks(unsigned start, unsigned r, unsigned position, int length, ByteWriter& out) {
-  const bool run = position == 0;
-  if ((position < kCopyChunk - 1 && !run) || r + length + kCopyChunk > N || start + length + kCopyChunk > N ||
-      !out.Fits(length + kCopyChunk - 1)) {
-    return false;
+// Copies a match of `length` bytes from `position` + 1 bytes back.
+[[gnu::always_inline]] inline void Copy(Sink& sink, unsigned position, int length) {
+  const unsigned start = (sink.r - position - 1) & kRingMask;
+  // Well inside the ring and OutBuf, so that no chunk reaches past their ends.
+  constexpr unsigned kChunkedBelow = N - F - kCopyChunk;
+  const bool inside = std::max(sink.r, start) < kChunkedBelow && sink.Room() >= F + kCopyChunk;
+  if (inside && (position >= kCopyChunk - 1 || position == 0)) {
+    // The source lies at least a chunk behind the target, or is the byte just
+    // written (a run): whole chunks. The ring bytes the last chunk overshoots
+    // are still window and are put back.
+    uint8_t* const ring = sink.ring + sink.r;
+    uint8_t kept[kCopyChunk];
+    std::memcpy(kept, ring + length, kCopyChunk);
+    uint8_t chunk[kCopyChunk];
+    if (position == 0) std::memset(chunk, ring[-1], kCopyChunk);
+    for (int k = 0; k < length; k += kCopyChunk) {
+      if (position != 0) std::memcpy(chunk, sink.ring + start + k, kCopyChunk);
+      std::memcpy(ring + k, chunk, kCopyChunk);
+      std::memcpy(sink.out + k, chunk, kCopyChunk);
+    }
+    std::memcpy(ring + length, kept, kCopyChunk);
+  } else if (inside) {
+    // A short distance: the copy repeats the bytes it has just written.
+    uint8_t* const ring = sink.ring + sink.r;
+    const uint8_t* const from = sink.ring + start;
+    for (int k = 0; k < length; ++k) sink.out[k] = ring[k] = from[k];
+  } else {
+    sink = CopyByteByByte(sink, start, length);
+    return;
   }
-  uint8_t* const target = out.Claim(length);
-  uint8_t kept[kCopyChunk];
-  std::memcpy(kept, text_buf + r + length, kCopyChunk);
-  uint8_t chunk[kCopyChunk];
-  if (run) std::memset(chunk, text_buf[start], kCopyChunk);
-  for (int k = 0; k < length; k += kCopyChunk) {
-    if (!run) std::memcpy(chunk, text_buf + start + k, kCopyChunk);
-    std::memcpy(text_buf + r + k, chunk, kCopyChunk);
-    std::memcpy(target + k, chunk, kCopyChunk);
-  }
-  std::memcpy(text_buf + r + length, kept, kCopyChunk);
-  return true;
+  sink.out += length;
+  sink.r = (sink.r + length) & kRingMask;
 }
 
-// The walk from the root one GetBit at a time; the end of the stream may be met
-// on the way.
-int WalkSlowly(BitReader& bits) {
-  int node = R;
-  while (!IsLeaf(tree, node)) {
-    node = ChildOf(tree, node, bits.GetBit());
+void CountSymbol(CodeTree& tree, int leaf) {
+  if (tree.freq[R] == MAX_FREQ) [[unlikely]] {
+    const int symbol = tree.son[leaf] - T;
+    Reconst(tree);
+    leaf = tree.prnt[symbol + T];
+  }
+  UpdateFromLeaf(tree, leaf);
+}
+
+// ---- symbols taken one bit at a time through the exact reader ----
+
+// The walk from the root; the end of the stream may be met on the way.
+int DecodeChar(CodeTree& tree, BitReader& bits) {
+  int leaf;
+  int c = tree.son[R];
+  do {
+    leaf = c + static_cast<int>(bits.GetBit());
+    c = tree.son[leaf];
     if (bits.RanDry()) throw ECompress("");
-  }
-  return node;
+  } while (c < T);
+  CountSymbol(tree, leaf);
+  return c - T;
 }
 
-[[gnu::always_inline]] inline int DecodeChar(BitReader& bits) {
-  const unsigned peekable = bits.PeekableBits();
-  if (peekable >= kIndexDepth) [[likely]] {
-    // While InBuf holds the bits, take them from the window without the tests of
-    // a bit-by-bit read; the end of input cannot be met on the way. The walk
-    // below the index may run past the peekable bits into zeros: it changes
-    // nothing, and such a code is read again the exact way.
-    uint64_t window = bits.Peek();
-    const unsigned prefix = static_cast<unsigned>(window >> (64 - kIndexDepth));
-    const IndexedNode start = FindIndexed(code_index, prefix);
-    int node = start.node;
-    unsigned used = start.depth;
-    window <<= used;
-    int16_t below[T];  // positions walked under the indexed levels
-    size_t count = 0;
-    while (!IsLeaf(tree, node)) {
-      node = ChildOf(tree, node, static_cast<unsigned>(window >> 63));
-      window <<= 1;
-      below[count++] = static_cast<int16_t>(node);
-    }
-    used += static_cast<unsigned>(count);
-    if (used <= peekable) [[likely]] {
-      bits.SkipEndingWithBit(used);
-      const int symbol = tree.son[node] - T;
-      const unsigned heap = count > 0 ? kIndexRow | prefix : (kIndexRow | prefix) >> (kIndexDepth - start.depth);
-      CountDecoded(tree, code_index, symbol, {below, count}, heap);
-      return symbol;
-    }
-  }
-  // Too near the end of InBuf: the exact bit-by-bit walk.
-  const int symbol = tree.son[WalkSlowly(bits)] - T;
-  CountSymbol(tree, code_index, symbol);
-  return symbol;
-}
-
-// The position code and its 6 low bits take at most 14 bits.
-constexpr unsigned kLongestPosition = 14;
-
-[[gnu::always_inline]] inline unsigned DecodePosition(BitReader& bits) {
-  if (bits.PeekableBits() >= kLongestPosition) {
-    const uint64_t window = bits.Peek();
-    const unsigned b = static_cast<unsigned>(window >> 56);
-    const unsigned used = d_len[b] + kPositionLowBits;
-    bits.SkipEndingWithBit(used);  // the code's last bits are read one by one
-    return (unsigned{d_code[b]} << kPositionLowBits) | static_cast<unsigned>((window >> (64 - used)) & 0x3F);
-  }
+unsigned DecodePosition(BitReader& bits) {
   unsigned b = bits.GetByte();
   const unsigned upper = d_code[b];
   for (int extra = d_len[b] - 2; extra > 0; --extra) b = (b << 1) + bits.GetBit();
   return (upper << kPositionLowBits) | (b & 0x3F);
 }
 
-void DecodeLoop() {
+// ---- whole symbols taken straight from InBuf ----
+
+// A symbol code is at most 22 bits long (a deeper leaf would need a root
+// frequency above MAX_FREQ) and a position code 14, so one 64-bit load holds a
+// whole match symbol even when it starts 7 bits into its first byte.
+constexpr unsigned kLongestSymbol = 22 + 14;
+static_assert(kLongestSymbol <= 64 - 7 - 1, "a symbol and the count marker fit one load");
+// The exact reader holds up to 15 bits more than it has consumed; they must
+// all lie in InBuf, or it would have called the read routine.
+constexpr unsigned kReaderAhead = 15;
+// Whole symbols are taken while the 8-byte load stays inside the unread bytes,
+// which also leaves the exact reader's look-ahead inside them.
+constexpr unsigned kLoadBytes = 8;
+static_assert(kLoadBytes * 8 >= kLongestSymbol + kReaderAhead);
+
+// Decodes symbols from InBuf starting `consumed` bits into it, as long as a
+// symbol cannot reach within kLoadBytes of its last unread byte. Returns the
+// bits consumed then.
+uint64_t DecodeFromInBuf(CodeTree& tree, uint64_t consumed, Sink& sink_out) {
+  const uint64_t last_start = uint64_t{IOGetBuf - kLoadBytes} * 8;
+  const uint8_t* const in = InBuf;
+  Sink sink = sink_out;
+  while (consumed <= last_start) {
+    uint64_t window;
+    std::memcpy(&window, in + consumed / 8, sizeof window);
+    // Stream order, the next bit on top; a marker 1 below the bits a symbol may
+    // take counts the bits taken: it rises by one place per bit.
+    window = (__builtin_bswap64(window) << (consumed % 8) & ~uint64_t{0x7F}) | 0x40;
+
+    ptrdiff_t leaf = R;
+    do {
+      leaf = tree.son[leaf] + static_cast<ptrdiff_t>(window >> 63);
+      window <<= 1;
+    } while (tree.son[leaf] < T);
+    const int c = tree.son[leaf] - T;
+    if (tree.freq[R] == MAX_FREQ) [[unlikely]] {
+      CountSymbol(tree, static_cast<int>(leaf));
+    } else {
+      UpdateFromLeaf(tree, static_cast<int>(leaf));
+    }
+    if (c < 256) {
+      sink.Literal(static_cast<uint8_t>(c));
+    } else {
+      const unsigned b = static_cast<unsigned>(window >> 56);
+      window <<= d_len[b];
+      const unsigned position = (unsigned{d_code[b]} << kPositionLowBits) | static_cast<unsigned>(window >> 58);
+      window <<= kPositionLowBits;
+      Copy(sink, position, MatchLength(c));
+    }
+    consumed += static_cast<unsigned>(__builtin_ctzll(window)) - 6;
+  }
+  sink_out = sink;
+  return consumed;
+}
+
+void DecodeLoop(CodeTree& tree) {
   BitReader bits;
-  ByteWriter out;
-  unsigned r = kRingStart;
+  Sink sink = Sink::FromPutPosn(kRingStart);
+  // PutPosn is kept right whenever a routine may be called or an exception may
+  // end the loop: the write routine's caller sets it itself.
   try {
-    while (!bits.AtEndBit()) {
-      const int c = DecodeChar(bits);
+    for (;;) {
+      const int64_t consumed = bits.ConsumedInBuf();
+      if (consumed >= 0 && IOGetBuf >= kLoadBytes && static_cast<uint64_t>(consumed) <= (IOGetBuf - kLoadBytes) * 8u) {
+        bits.ResumeAt(DecodeFromInBuf(tree, static_cast<uint64_t>(consumed), sink));
+        sink.Sync();
+      }
+      // Near the end of InBuf or of the input: one symbol the exact way.
+      if (bits.AtEndBit()) break;
+      const int c = DecodeChar(tree, bits);
       if (c < 256) {
-        out.Put(static_cast<uint8_t>(c));
-        text_buf[r] = static_cast<uint8_t>(c);
-        r = (r + 1) & kRingMask;
-        continue;
+        sink.Literal(static_cast<uint8_t>(c));
+      } else {
+        Copy(sink, DecodePosition(bits), MatchLength(c));
       }
-      const unsigned position = DecodePosition(bits);
-      const unsigned start = (r - position - 1) & kRingMask;
-      const int length = MatchLength(c);
-      if (CopyInChunks(start, r, position, length, out)) {
-        r = (r + length) & kRingMask;
-        continue;
-      }
-      if (out.Fits(length) && r + length <= N && start + length <= N) {
-        // Neither the ring nor the output buffer wraps inside the copy, so the
-        // per-byte index masking and buffer test can go. Still byte by byte:
-        // a copy that overlaps its target repeats the bytes it has just written.
-        uint8_t* const run = out.Claim(length);
-        for (int k = 0; k < length; ++k) run[k] = text_buf[r + k] = text_buf[start + k];
-        r = (r + length) & kRingMask;
-        continue;
-      }
-      for (int k = 0; k < length; ++k) {
-        const uint8_t byte = text_buf[(start + k) & kRingMask];
-        out.Put(byte);
-        text_buf[r] = byte;
-        r = (r + 1) & kRingMask;
-      }
+      sink.Sync();
     }
   } catch (...) {
     // End of the stream inside a code, or a failing read or write routine:
     // either way the run ends here and the collected output is still flushed.
   }
-  out.SyncPutPosn();
 }
 
 }  // namespace
 
 void Decompress() {
-  RunStorage storage;
+  RunStorage storage_for_run;
   Init();
-  StartHuff(tree);
-  BuildIndex(tree, code_index);
+  StartHuff(storage->tree);
   FillRing();
-  DecodeLoop();
+  DecodeLoop(storage->tree);
   FlushOutput();
 }

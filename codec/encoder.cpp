@@ -3,6 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "codec/best_parse.h"
 #include "codec/stream_format.h"
 #include "codec/symbol_writer.h"
 
@@ -32,16 +33,20 @@ class StreamEncoder {
  public:
   StreamEncoder(const ByteReader& read, const ByteWriter& write) : finder_(read), write_(write) {}
 
-  EncodeTotals Run() {
-    while (!InTail()) {
-      ParseStep();
-      if (writer_.bytes().size() >= kFlushBytes) HandOn();
-      finder_.Fill();
+  EncodeTotals Run(Parse parse) {
+    if (parse == Parse::kBest) {
+      BestParser(finder_, writer_).Run(kTailBytes, [this] { HandOnWhenFull(); });
+    } else {
+      while (!InTail()) {
+        ParseStep();
+        HandOnWhenFull();
+        finder_.Fill();
+      }
     }
     EncodeTail();
     writer_.Finish();
     HandOn();
-    return {finder_.BytesRead(), bytes_out_};
+    return {finder_.BytesRead(), bytes_out_, writer_.Symbols()};
   }
 
  private:
@@ -128,6 +133,10 @@ class StreamEncoder {
     return !writer_.EndIsAmbiguous();
   }
 
+  void HandOnWhenFull() {
+    if (writer_.bytes().size() >= kFlushBytes) HandOn();
+  }
+
   void HandOn() {
     std::vector<uint8_t>& bytes = writer_.bytes();
     if (!bytes.empty()) write_(bytes.data(), bytes.size());
@@ -147,11 +156,11 @@ class StreamEncoder {
 
 }  // namespace
 
-EncodeTotals Encode(const ByteReader& read, const ByteWriter& write) {
-  return StreamEncoder(read, write).Run();
+EncodeTotals Encode(const ByteReader& read, const ByteWriter& write, Parse parse) {
+  return StreamEncoder(read, write).Run(parse);
 }
 
-std::vector<uint8_t> EncodeBytes(std::span<const uint8_t> data) {
+std::vector<uint8_t> EncodeBytes(std::span<const uint8_t> data, Parse parse) {
   size_t offset = 0;
   std::vector<uint8_t> out;
   Encode(
@@ -161,7 +170,7 @@ std::vector<uint8_t> EncodeBytes(std::span<const uint8_t> data) {
         offset += count;
         return count;
       },
-      [&](const uint8_t* src, size_t count) { out.insert(out.end(), src, src + count); });
+      [&](const uint8_t* src, size_t count) { out.insert(out.end(), src, src + count); }, parse);
   return out;
 }
 

@@ -9,7 +9,8 @@ namespace codec {
 namespace {
 
 constexpr int kMinMatch = THRESHOLD + 1;
-constexpr size_t kLookahead = F + kMinMatch;  // a match and the index keys behind it
+static_assert(kLookahead == F + kMinMatch, "a match and the index keys behind it");
+static_assert(kMostMatches == F - kMinMatch + 1);
 constexpr size_t kChunk = 1 << 16;
 constexpr int kHashBits = 15;
 
@@ -30,8 +31,8 @@ MatchFinder::MatchFinder(ByteReader read)
   for (size_t i = 0; i < static_cast<size_t>(N); ++i) Index(i);
 }
 
-void MatchFinder::Fill() {
-  if (ended_ || Available() >= kLookahead) return;
+void MatchFinder::Fill(size_t wanted) {
+  if (ended_ || Available() >= wanted) return;
   Slide();
   while (!ended_ && end_ < buf_.size()) {
     const size_t got = read_(buf_.data() + end_, buf_.size() - end_);
@@ -69,26 +70,34 @@ void MatchFinder::Skip(size_t count) {
 }
 
 Match MatchFinder::Longest() const {
-  Match best;
+  Match all[kMostMatches];
+  const int count = Matches(all);
+  return count > 0 ? all[count - 1] : Match{};
+}
+
+int MatchFinder::Matches(Match* out) const {
   const int cap = static_cast<int>(std::min<size_t>(F, Available()));
-  if (cap < kMinMatch) return best;
+  if (cap < kMinMatch) return 0;
+  int count = 0;
+  int best = kMinMatch - 1;
   const int64_t here = origin_ + static_cast<int64_t>(pos_);
   const int64_t oldest = here - N;
   const uint8_t* current = buf_.data() + pos_;
   // Every earlier position in the window with the same three bytes is on the
-  // chain, nearest first, so this is the longest match at the smallest distance.
+  // chain, nearest first, so each longer match found is the nearest of its length.
   for (int64_t candidate = head_[HashAt(pos_)]; candidate >= oldest;
        candidate = prev_[candidate & (N - 1)]) {
     const uint8_t* earlier = buf_.data() + (candidate - origin_);
-    if (earlier[best.length] != current[best.length]) continue;
+    if (earlier[best] != current[best]) continue;
     int length = 0;
     while (length < cap && earlier[length] == current[length]) ++length;
-    if (length > best.length && length >= kMinMatch) {
-      best = {length, static_cast<int>(here - candidate)};
+    if (length > best) {
+      best = length;
+      out[count++] = {length, static_cast<int>(here - candidate)};
       if (length == cap) break;
     }
   }
-  return best;
+  return count;
 }
 
 }  // namespace codec

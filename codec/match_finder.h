@@ -18,18 +18,28 @@ struct Match {
   int distance = 0;  // 1..N bytes back
 };
 
+// A match and the bytes behind it that decide the next parse step.
+constexpr size_t kLookahead = 63;
+// Matches() lists at most one match per length.
+constexpr int kMostMatches = 58;
+
 class MatchFinder {
  public:
   explicit MatchFinder(ByteReader read);
 
-  // Reads ahead so that a full-length match and its successors can be judged.
-  void Fill();
+  // Reads ahead so that at least `wanted` bytes from the current one are
+  // buffered, input permitting (by default a full-length match and its successors).
+  void Fill(size_t wanted = kLookahead);
   bool InputEnded() const { return ended_; }
   size_t Available() const { return end_ - pos_; }  // buffered bytes from the current one
   uint8_t Current() const { return buf_[pos_]; }
   uint64_t BytesRead() const { return bytes_read_; }
 
   Match Longest() const;
+  // Every match worth having here: for each length that a match nearer than all
+  // longer ones reaches, the nearest; lengths increasing. Returns the count
+  // (at most kMostMatches) written to `out`.
+  int Matches(Match* out) const;
   // Moves past `count` bytes (at most Available()), entering them into the index.
   void Skip(size_t count);
 

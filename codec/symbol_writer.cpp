@@ -4,7 +4,7 @@
 
 namespace codec {
 
-SymbolWriter::SymbolWriter() : state_{} { StartHuff(Tree()); }
+SymbolWriter::SymbolWriter() : state_{} { StartHuff(state_.tree); }
 
 void SymbolWriter::PutBits(uint64_t bits, int count) {
   state_.pending = (state_.pending << count) | bits;
@@ -18,7 +18,7 @@ void SymbolWriter::PutBits(uint64_t bits, int count) {
 
 void SymbolWriter::PutSymbol(int symbol) {
   // The code is the path from the root to the leaf; collect it leaf first.
-  const CodeTree tree = Tree();
+  CodeTree& tree = state_.tree;
   uint64_t code = 0;
   int length = 0;
   for (int node = tree.prnt[symbol + T]; node != R; node = tree.prnt[node]) {
@@ -28,6 +28,28 @@ void SymbolWriter::PutSymbol(int symbol) {
   }
   PutBits(code, length);
   Update(tree, symbol);
+  ++state_.symbols;
+}
+
+void SymbolWriter::CodeLengths(std::array<uint8_t, N_CHAR>& length) const {
+  // A parent lies above its children, so one pass downward from the root
+  // reaches every node after its parent.
+  const CodeTree& tree = state_.tree;
+  std::array<uint8_t, T> depth;
+  depth[R] = 0;
+  for (int p = R; p >= 0; --p) {
+    const int first = tree.son[p];
+    if (first >= T) {
+      length[first - T] = depth[p];
+    } else {
+      depth[first] = depth[first + 1] = static_cast<uint8_t>(depth[p] + 1);
+    }
+  }
+}
+
+void SymbolWriter::Counts(std::array<uint16_t, N_CHAR>& count) const {
+  const CodeTree& tree = state_.tree;
+  for (int s = 0; s < N_CHAR; ++s) count[s] = tree.freq[tree.prnt[s + T]];
 }
 
 void SymbolWriter::PutLiteral(uint8_t byte) { PutSymbol(byte); }
@@ -46,8 +68,8 @@ void SymbolWriter::Finish() {
 }
 
 bool SymbolWriter::EndIsAmbiguous() const {
-  const int second_child_of_root = state_.son[R] + 1;
-  return state_.pending_bits == 0 && state_.son[second_child_of_root] >= T;
+  const int second_child_of_root = state_.tree.son[R] + 1;
+  return state_.pending_bits == 0 && state_.tree.son[second_child_of_root] >= T;
 }
 
 SymbolWriter::Mark SymbolWriter::Save() const { return {state_, bytes_.size()}; }

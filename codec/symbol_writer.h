@@ -21,12 +21,19 @@ class SymbolWriter {
   // The end bit and zero bits up to the next byte boundary.
   void Finish();
 
+  // What each symbol's code costs now, in bits: the depth of its leaf.
+  void CodeLengths(std::array<uint8_t, N_CHAR>& length) const;
+  // How often each symbol has been counted (after the tree's rebuilds), and in all.
+  void Counts(std::array<uint16_t, N_CHAR>& count) const;
+  uint16_t TotalCount() const { return state_.tree.freq[R]; }
+
   // True when the stream, ended now, would end in a byte 0x80 whose first bit
   // alone is a complete code: a decoder that tests for the end of input only
   // inside a code would decode a symbol that was never written.
   bool EndIsAmbiguous() const;
 
   std::vector<uint8_t>& bytes() { return bytes_; }
+  uint64_t Symbols() const { return state_.symbols; }
 
   // Everything needed to take back the symbols written after Save(), provided
   // no bytes were taken from bytes() in between.
@@ -36,14 +43,12 @@ class SymbolWriter {
 
  private:
   struct State {
-    std::array<uint16_t, kFreqEntries> freq;
-    std::array<int16_t, T> son;
-    std::array<int16_t, T + N_CHAR> prnt;
+    CodeTree tree;
     uint64_t pending;  // bits not yet making a whole byte, right-aligned
     int pending_bits;
+    uint64_t symbols;
   };
 
-  CodeTree Tree() { return {state_.freq.data(), state_.son.data(), state_.prnt.data()}; }
   void PutSymbol(int symbol);
   void PutBits(uint64_t bits, int count);
 

@@ -11,6 +11,7 @@
 #include "extract/progress_reporter.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_handles.h"
+#include "platform/dos/link_free_target.h"
 #include "platform/runtime/int_text.h"
 #include "platform/win16/kernel.h"
 #include "platform/win16/user.h"
@@ -90,6 +91,8 @@ bool SelfExtract(HWND hdlg, const ShortString& OutputDirectory, bool bUseDirecto
     FGrandTotal = 0;
     FTotalBytes = TotalCompressedSize();
     if (!run.OpenArchiveFile()) return false;
+    // No entry may reach outside the target through a link found below it.
+    LinkFreeTarget links(OutputDirectory.view());
     for (int32_t entry = 0; entry < StrGetCount() && !FCancel; ++entry)
       DecompressFileNumber(static_cast<int16_t>(entry), OutputDirectory, bUseDirectories, bOverwrite, bRestoreAttr,
                            bRestoreDate);
@@ -124,13 +127,15 @@ void GetBytes(uint8_t* DTA, uint16_t NBytes, uint16_t& Bytes_Got) {
 
 void PutBytes(uint8_t* DTA, uint16_t NBytes, uint16_t& Bytes_Put) {
   Bytes_Put = 0;
-  if (FOutputStop == TOutputStop::None && int64_t{FFileWritten} + NBytes > FFileLength) {
-    FOutputStop = TOutputStop::SizePassed;
-  } else if (FOutputStop == TOutputStop::None) {
-    const LONG written = _hwrite(FOutputFile, DTA, NBytes);
-    if (written > 0) Bytes_Put = static_cast<uint16_t>(written);
-    if (Bytes_Put != NBytes) FOutputStop = TOutputStop::WriteFailed;
-    FFileWritten += Bytes_Put;
+  if (FOutputStop == TOutputStop::None) {
+    if (int64_t{FFileWritten} + NBytes > FFileLength) {
+      FOutputStop = TOutputStop::SizePassed;
+    } else {
+      const LONG written = _hwrite(FOutputFile, DTA, NBytes);
+      if (written > 0) Bytes_Put = static_cast<uint16_t>(written);
+      if (Bytes_Put != NBytes) FOutputStop = TOutputStop::WriteFailed;
+      FFileWritten += Bytes_Put;
+    }
   }
   if (ProgressReporter) ProgressReporter(FCurrentFile, FFileTotal, FFileSize, FGrandTotal, FTotalBytes, FCancel);
 }

@@ -1,5 +1,5 @@
 // The decoder on raw streams, and every input once more as plain bytes through
-// the encoder and back. Any stream decodes without a fault, gives back its
+// the encoder (both parses) and back. Any stream decodes without a fault, gives back its
 // storage and gives what the plain reference decoder gives; the read routine
 // ends a stream that has produced kOutputBudget bytes, as the run's read
 // routine does after a cancel.
@@ -67,9 +67,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzCheck(literal.total == first.total && literal.bytes == first.bytes, "the reference decodes alike");
   }
 
-  const std::vector<uint8_t> packed = codec::EncodeBytes(input);
-  const Decoded unpacked = Decode(packed, size);
-  FuzzCheck(unpacked.total == size && std::ranges::equal(unpacked.bytes, input), "encode then decode gives the input");
+  // Both parses; the literal reference reads their streams right too, so
+  // neither ends a stream in the way the end rule misreads.
+  for (const codec::Parse parse : {codec::Parse::kDefault, codec::Parse::kBest}) {
+    const std::vector<uint8_t> packed = codec::EncodeBytes(input, parse);
+    const Decoded unpacked = Decode(packed, size);
+    FuzzCheck(unpacked.total == size && std::ranges::equal(unpacked.bytes, input), "encode then decode gives the input");
+    const Decoded literal = Decode(packed, size, reference::Decompress);
+    FuzzCheck(literal.total == size && literal.bytes == unpacked.bytes, "the reference decodes the encoder's stream");
+  }
 
   FuzzCheck(HeapBlocksInUse() == blocks, "the decoder releases its storage");
   return 0;

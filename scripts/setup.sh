@@ -5,10 +5,11 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libxcb1-dev libxcb-shm0-dev libxau-dev libxdmcp-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine
-  xvfb xauth xdotool x11-utils x11-apps imagemagick
+  xvfb xauth xdotool x11-utils x11-apps imagemagick file
   clang-14 libclang-rt-14-dev
+  valgrind
 )
 
 missing=()

@@ -9,8 +9,8 @@
 #            name anywhere in a program fail the link (-Werror=odr); every
 #            test runs on what it links
 #   asan     AddressSanitizer and UndefinedBehaviorSanitizer (build-asan): all
-#            but the end-to-end tests under X (label e2e), whose SDL x11 driver
-#            leaks inside its own libraries
+#            but the end-to-end tests (label e2e), which drive the real
+#            binaries under X in the other legs
 # VORPA_LEGS chooses legs ("release debug" runs those two); VORPA_SKIP_ASAN=1,
 # the quick run, is the release leg alone. $VORPA_<LEG>_BUILD_DIR moves a
 # leg's build dir.
@@ -51,9 +51,8 @@ leg_asan() {
   # Warnings are the first build's business: with the sanitizers' instrumentation
   # g++ 12 reports false -Wmaybe-uninitialized inside libstdc++'s <regex>.
   VORPA_BUILD_DIR="$dir" bash scripts/build.sh -DVORPA_SANITIZE=ON -DVORPA_BUILD_BENCH=OFF -DVORPA_WERROR=OFF
-  # Windows stay in memory (headless back end; SDL's dummy driver where SDL is
-  # asked directly), which keeps LeakSanitizer's report to our own code.
-  VORPA_DISPLAY=headless SDL_VIDEODRIVER=dummy \
+  # Windows stay in memory (headless back end).
+  VORPA_DISPLAY=headless \
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$dir" --output-on-failure -j "$JOBS" --timeout 900 -LE e2e

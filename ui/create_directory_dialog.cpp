@@ -19,8 +19,9 @@ constexpr int kCurrentDirectoryText = 1, kNameEntry = 2, kOkButton = 3, kCancelB
 // The path names a drive that is there: "x:" must not become curDir when the
 // machine has no drive X.
 bool OnAnExistingDrive(const ShortString& path) {
+  if (path.size() < 2 || path[1] != ':') return false;
   const char letter = AnsiUpperChar(path[0]);
-  return path.size() >= 2 && path[1] == ':' && letter >= 'A' && letter <= 'Z' && GetDriveType(letter - 'A') != 0;
+  return letter >= 'A' && letter <= 'Z' && GetDriveType(letter - 'A') != 0;
 }
 
 ShortString EnteredName(HWND hwndDlg) {

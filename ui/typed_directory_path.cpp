@@ -1,5 +1,6 @@
 #include "ui/typed_directory_path.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/dos/dos_attributes.h"
+#include "platform/dos/dos_names.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_path.h"
 #include "platform/runtime/charset.h"
@@ -24,9 +24,12 @@ void ChangeDrive(char letter) {
 void DosMkDir(std::string_view name) {
   auto path = ResolveDosPath(HandOverPath(name));
   if (!path || path->components.empty()) RaiseInOutError(kDosPathNotFound);
-  if (path->exists) RaiseInOutError(kDosAccessDenied);
-  if (mkdir(path->host.c_str(), 0777) != 0)
+  if (path->exists || path->through_link) RaiseInOutError(kDosAccessDenied);
+  if (!path->parent.valid() || !IsValidDosName(path->components.back())) RaiseInOutError(kDosPathNotFound);
+  DirectoryChange change(path->parent.get());
+  if (mkdirat(path->parent.get(), path->host_names.back().c_str(), 0777) != 0)
     RaiseInOutError(errno == ENOENT ? kDosPathNotFound : DosErrorOfErrno(errno));
+  change.Added(path->host_names.back());
 }
 
 void DosChDir(std::string_view name) {
@@ -35,14 +38,12 @@ void DosChDir(std::string_view name) {
     ChangeDrive(oem[0]);
     if (oem.size() == 2) return;
   }
-  auto path = ResolveDosPath(oem);
+  auto path = ResolveDosPath(oem, PathEnd::Directory);
   if (!path || !path->exists) RaiseInOutError(kDosPathNotFound);
-  auto attributes = HostDosAttributes(path->host);
-  if (!attributes || !(*attributes & faDirectory)) RaiseInOutError(kDosPathNotFound);
-  // Keep the names as the host spells them, so the current directory reads back as it is.
+  // Keep the names as DOS shows them (the host's spelling, or an alias), so
+  // the current directory reads back as the directory list shows it.
   std::string below;
-  for (size_t i = 0; i < path->components.size(); ++i)
-    below += (i ? "\\" : "") + DosNameOfHostEntry(path->host_names[i]).value_or(path->components[i]);
+  for (size_t i = 0; i < path->dos_names.size(); ++i) below += (i ? "\\" : "") + path->dos_names[i];
   path->drive->current_dir = below;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/dos/dos_files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,7 +12,7 @@
 
 bool DosFileExists(std::string_view name) {
   DosSearchRec rec;
-  bool found = DosFindFirst(name, 0, rec) == 0;
+  bool found = DosFindFirst(name, faHidden | faSysFile, rec) == 0;
   DosFindClose(rec);
   return found;
 }
@@ -20,21 +21,30 @@ int16_t DosDelete(std::string_view name) {
   auto path = ResolveDosPath(HandOverPath(name));
   if (!path) return kDosPathNotFound;
   if (!path->exists) return kDosFileNotFound;
-  auto attributes = HostDosAttributes(path->host);
+  auto attributes = ResolvedAttributes(*path);
   if (!attributes || (*attributes & (faDirectory | faReadOnly))) return kDosAccessDenied;
-  return unlink(path->host.c_str()) == 0 ? 0 : DosErrorOfErrno(errno);
+  DirectoryChange change(path->parent.get());
+  if (unlinkat(path->parent.get(), path->host_names.back().c_str(), 0) != 0) return DosErrorOfErrno(errno);
+  change.Removed(path->host_names.back());
+  return 0;
 }
 
 int16_t DosSetAttributes(std::string_view name, uint16_t attributes) {
-  auto path = ResolveDosPath(HandOverPath(name));
+  auto path = ResolveDosPath(HandOverPath(name), PathEnd::Parent);
   if (!path) return kDosPathNotFound;
-  if (!path->exists) return kDosFileNotFound;
-  return SetHostDosAttributes(path->host, attributes) ? 0 : kDosAccessDenied;
+  if (!path->exists || !path->parent.valid()) return path->through_link ? kDosAccessDenied : kDosFileNotFound;
+  const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (path->last_link_free ? O_NOFOLLOW : 0);
+  const int fd = OpenLastEntry(*path, flags);
+  if (fd < 0) return errno == ENOENT ? kDosFileNotFound : kDosAccessDenied;
+  const bool done = SetDosAttributesOfOpenFile(fd, attributes);
+  close(fd);
+  return done ? 0 : kDosAccessDenied;
 }
 
 int16_t DosGetAttributes(std::string_view name) {
   auto path = ResolveDosPath(HandOverPath(name));
   if (!path) return -kDosPathNotFound;
-  auto attributes = path->exists ? HostDosAttributes(path->host) : std::nullopt;
+  if (!path->exists) return -kDosFileNotFound;
+  auto attributes = ResolvedAttributes(*path);
   return attributes ? *attributes : -kDosFileNotFound;
 }

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-// True when a search with attribute mask 0 finds the name: ordinary and
-// read-only files count; hidden and system files and directories do not.
+// True when a search for the name finds a file: ordinary, read-only, hidden
+// and system files all count, so that no existing file is replaced unseen;
+// directories do not.
 bool DosFileExists(std::string_view name);
 
 // 0 on success, else a DOS error code. A read-only file is not deleted, as on DOS.

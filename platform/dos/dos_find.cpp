@@ -1,10 +1,7 @@
 #include "platform/dos/dos_find.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <memory>
 #include <string>
 
 #include "platform/dos/dos_attributes.h"
@@ -37,32 +34,52 @@ DosSearchEntry EntryOf(std::string_view oem_name, uint8_t attributes, const stru
   return entry;
 }
 
-std::vector<DosSearchEntry> ListDirectory(const ResolvedPath& dir, std::string_view pattern, uint8_t mask) {
-  std::vector<DosSearchEntry> entries;
-  std::vector<std::string> host_names;
-  {
-    std::unique_ptr<DIR, int (*)(DIR*)> handle(opendir(dir.host.c_str()), closedir);
-    if (!handle) return entries;
-    while (dirent* e = readdir(handle.get())) {
-      std::string_view n = e->d_name;
-      if (n != "." && n != "..") host_names.emplace_back(n);
-    }
-  }
-  std::sort(host_names.begin(), host_names.end());
-  // Below the root a directory starts with "." and "..", as on DOS.
-  if (!dir.components.empty()) host_names.insert(host_names.begin(), {".", ".."});
+// Whether a search with `mask` reports an entry of these attributes: hidden,
+// system and directory entries only when the mask names them.
+bool MaskTakes(uint8_t mask, uint8_t attributes) {
   const uint8_t hidden_kinds = faHidden | faSysFile | faDirectory;
-  for (const std::string& host_name : host_names) {
-    auto oem_name = DosNameOfHostEntry(host_name);
-    if (!oem_name || !MatchesDosPattern(*oem_name, pattern)) continue;
-    std::string host_path = dir.host + "/" + host_name;
-    auto attributes = HostDosAttributes(host_path);
-    struct stat st;
-    if (!attributes || stat(host_path.c_str(), &st) != 0) continue;
-    if (host_name == "." || host_name == "..") *attributes &= ~faHidden;
-    if (*attributes & hidden_kinds & ~mask) continue;
-    entries.push_back(EntryOf(*oem_name, *attributes, st));
+  return (attributes & hidden_kinds & ~mask) == 0;
+}
+
+// One entry of the listed directory, if the search reports it. `own_status`
+// is the entry's own status when the caller has it already.
+void Consider(const ResolvedPath& dir, int dir_fd, const std::string& host_name, std::string_view dos_name,
+              uint8_t mask, std::vector<DosSearchEntry>& entries, const struct stat* own_status = nullptr) {
+  struct stat st;
+  const std::string host_path = dir.host + "/" + host_name;
+  const bool follow_link = !dir.entries_link_free;
+  std::optional<uint8_t> attributes;
+  if (own_status && !(follow_link && S_ISLNK(own_status->st_mode))) {
+    st = *own_status;
+    attributes = DosAttributesOfStatus(st, host_name, host_path, follow_link);
+  } else {
+    attributes = HostEntryDosAttributes(dir_fd, host_name, host_path, follow_link, &st);
   }
+  if (!attributes) return;
+  if (host_name == "." || host_name == "..") *attributes &= ~faHidden;
+  if (MaskTakes(mask, *attributes)) entries.push_back(EntryOf(dos_name, *attributes, st));
+}
+
+bool HasWildcard(std::string_view pattern) { return pattern.find_first_of("*?") != std::string_view::npos; }
+
+std::vector<DosSearchEntry> ListDirectory(const ResolvedPath& dir, int dir_fd, std::string_view pattern,
+                                          uint8_t mask) {
+  std::vector<DosSearchEntry> entries;
+  // One name: looked up, not listed, so that a test for one file costs the
+  // same in a directory of any size.
+  if (!HasWildcard(pattern) && pattern != "." && pattern != "..") {
+    if (auto found = FindHostEntry(dir_fd, pattern))
+      Consider(dir, dir_fd, found->host_name, found->dos_name, mask, entries, &found->status);
+    return entries;
+  }
+  // Below the root a directory starts with "." and "..", as on DOS.
+  if (!dir.components.empty())
+    for (const std::string dots : {".", ".."})
+      if (MatchesDosPattern(dots, pattern)) Consider(dir, dir_fd, dots, dots, mask, entries);
+  const DirectoryIndex* index = FreshIndexOfDirectory(dir_fd);
+  if (!index) return entries;
+  for (const auto& [host_name, dos_name] : index->entries())
+    if (MatchesDosPattern(dos_name, pattern)) Consider(dir, dir_fd, host_name, dos_name, mask, entries);
   return entries;
 }
 
@@ -88,7 +105,7 @@ int16_t DosFindFirst(std::string_view pattern, uint8_t mask, DosSearchRec& rec) 
   std::string dir_part = cut == std::string::npos ? "" : oem.substr(0, cut + 1);
   std::string name_pattern = cut == std::string::npos ? oem : oem.substr(cut + 1);
   if (name_pattern.empty()) return kDosPathNotFound;
-  auto dir = ResolveDosPath(dir_part);
+  auto dir = ResolveDosPath(dir_part, PathEnd::Directory);
   if (!dir || !dir->exists) return kDosPathNotFound;
 
   if (mask & faVolumeID) {
@@ -98,9 +115,7 @@ int16_t DosFindFirst(std::string_view pattern, uint8_t mask, DosSearchRec& rec) 
     if (label && MatchesDosPattern(oem_label, name_pattern) && stat(dir->drive->host_root.c_str(), &st) == 0)
       rec.pending.push_back(EntryOf(oem_label, faVolumeID, st));
   } else {
-    auto attributes = HostDosAttributes(dir->host);
-    if (!attributes || !(*attributes & faDirectory)) return kDosPathNotFound;
-    rec.pending = ListDirectory(*dir, name_pattern, mask);
+    rec.pending = ListDirectory(*dir, dir->directory.get(), name_pattern, mask);
   }
   return rec.pending.empty() ? kDosFileNotFound : Deliver(rec);
 }

@@ -1,10 +1,14 @@
 #include "platform/dos/drive_table.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
+#include <string_view>
 #include <utility>
 
+#include "platform/dos/dos_path.h"
 #include "platform/dos/host_mounts.h"
 #include "platform/runtime/charset.h"
 
@@ -15,22 +19,34 @@ int IndexOf(char letter) {
   return letter >= 'A' && letter <= 'Z' ? letter - 'A' : -1;
 }
 
-std::string HostWorkingDirectoryBelowRoot() {
+// The user's home, as the host resolves it; none when unset or the root.
+std::optional<std::string> HomeDirectory() {
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) return std::nullopt;
+  char resolved[PATH_MAX];
+  if (!realpath(home, resolved) || std::string_view(resolved) == "/") return std::nullopt;
+  struct stat st;
+  if (stat(resolved, &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  return std::string(resolved);
+}
+
+void EnterWorkingDirectory(DriveTable& table) {
   char cwd[PATH_MAX];
-  if (!getcwd(cwd, sizeof cwd)) return {};
-  std::string dos;
-  for (const char* p = cwd; *p; ++p) dos += *p == '/' ? '\\' : *p;
-  while (!dos.empty() && dos.front() == '\\') dos.erase(0, 1);
-  return ConvertText(dos, Charset::Utf8, Charset::Oem);
+  std::optional<std::string> dos;
+  if (getcwd(cwd, sizeof cwd)) dos = DosPathOfHostPath(cwd, table);
+  if (!dos || !table.SetCurrentDrive((*dos)[0])) return;
+  table.Current()->current_dir = ConvertText(dos->substr(3), Charset::Ansi, Charset::Oem);
 }
 
 }  // namespace
 
 DriveTable DriveTable::HostDefault() {
   DriveTable table;
-  table.Add(Drive{'C', "/", DriveKind::Fixed, std::nullopt, "", HostWorkingDirectoryBelowRoot()});
+  table.Add(Drive{'C', "/", DriveKind::Fixed, std::nullopt, "", ""});
   table.SetCurrentDrive('C');
+  if (auto home = HomeDirectory()) table.Add(Drive{'H', *home, DriveKind::Fixed, "HOME", "", ""});
   AddHostMountDrives(table);
+  EnterWorkingDirectory(table);
   return table;
 }
 
@@ -39,6 +55,16 @@ void DriveTable::Add(Drive drive) {
   if (index < 0) return;
   drive.letter = static_cast<char>('A' + index);
   drives_[index] = std::move(drive);
+}
+
+std::optional<char> DriveTable::AddAtFreeLetter(Drive drive, char first) {
+  for (int index = IndexOf(first); index >= 0 && index < 26; ++index) {
+    if (drives_[index]) continue;
+    drive.letter = static_cast<char>('A' + index);
+    Add(std::move(drive));
+    return static_cast<char>('A' + index);
+  }
+  return std::nullopt;
 }
 
 Drive* DriveTable::Find(char letter) {

@@ -1,7 +1,8 @@
 #pragma once
 // The DOS drives as this program sees them: each letter maps to a host
-// directory. By default C: is the host's "/"; tests and mounted media add
-// their own drives. The kind, label and connection name are plain data that the
+// directory. By default C: is the host's "/" and H: the user's home, so that
+// ordinary paths fit what DOS passes on; mounted media get further letters,
+// tests make tables of their own. The kind, label and connection name are plain data that the
 // drive list shows.
 #include <array>
 #include <optional>
@@ -20,10 +21,14 @@ struct Drive {
 
 class DriveTable {
  public:
-  // C: is "/", current with the process's working directory as its current directory.
+  // C: is "/", H: $HOME, then the mounted media. The current drive and
+  // directory are those of the process's working directory, through the
+  // drive that covers it most closely.
   static DriveTable HostDefault();
 
   void Add(Drive drive);  // replaces a drive with the same letter
+  // Adds the drive at the first free letter from `first` on; empty when none is free.
+  std::optional<char> AddAtFreeLetter(Drive drive, char first = 'D');
   Drive* Find(char letter);
   const Drive* Find(char letter) const;
   char CurrentDrive() const { return current_; }

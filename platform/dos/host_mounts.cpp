@@ -1,13 +1,36 @@
 #include "platform/dos/host_mounts.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 #include "platform/runtime/charset.h"
 
 namespace {
+
+// A whole small file; empty when it cannot be read. Plain reads: file streams
+// would bring the C++ locale machinery into the stub for two small files.
+std::string ReadSmallFile(const std::string& path) {
+  std::string text;
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return text;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
+  close(fd);
+  return text;
+}
+
+// The next field of `line` from `at` on, fields parted by spaces and tabs.
+std::string_view NextField(std::string_view line, size_t& at) {
+  size_t start = line.find_first_not_of(" \t", at);
+  if (start == std::string_view::npos) start = line.size();
+  size_t end = std::min(line.find_first_of(" \t", start), line.size());
+  at = end;
+  return line.substr(start, end - start);
+}
 
 std::string DecodeOctalEscapes(std::string_view field) {
   std::string out;
@@ -45,7 +68,7 @@ std::optional<std::string> LabelOf(const std::string& mount_point) {
   std::string base = mount_point.substr(mount_point.find_last_of('/') + 1);
   std::string ansi = ConvertText(base, Charset::Utf8, Charset::Ansi);
   if (ansi.empty()) return std::nullopt;
-  if (ansi.size() > 8) ansi.insert(8, ".");
+  if (ansi.size() > 8) ansi = ansi.substr(0, 8) + "." + ansi.substr(8);
   if (ansi.size() > 12) ansi.resize(12);
   return ansi;
 }
@@ -61,22 +84,22 @@ bool DeviceIsRemovable(const std::string& source) {
   } else {
     while (!disk.empty() && std::isdigit(static_cast<unsigned char>(disk.back()))) disk.pop_back();
   }
-  std::ifstream flag("/sys/block/" + disk + "/removable");
-  int value = 0;
-  return flag >> value && value == 1;
+  std::string flag = ReadSmallFile("/sys/block/" + disk + "/removable");
+  return flag == "1" || flag.rfind("1\n", 0) == 0;
 }
 
 }  // namespace
 
 std::vector<HostMount> ParseMounts(std::string_view text) {
   std::vector<HostMount> mounts;
-  std::istringstream in{std::string(text)};
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    std::string source, mount_point, type;
-    if (!(fields >> source >> mount_point >> type)) continue;
-    mounts.push_back({DecodeOctalEscapes(source), DecodeOctalEscapes(mount_point), type});
+  while (!text.empty()) {
+    size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    size_t at = 0;
+    std::string_view source = NextField(line, at), mount_point = NextField(line, at), type = NextField(line, at);
+    if (type.empty()) continue;
+    mounts.push_back({DecodeOctalEscapes(source), DecodeOctalEscapes(mount_point), std::string(type)});
   }
   return mounts;
 }
@@ -114,14 +137,7 @@ std::vector<Drive> DrivesForMounts(const std::vector<HostMount>& mounts,
 }
 
 void AddHostMountDrives(DriveTable& table) {
-  std::ifstream in("/proc/self/mounts");
-  std::stringstream text;
-  text << in.rdbuf();
-  char letter = 'D';
-  for (Drive& drive : DrivesForMounts(ParseMounts(text.str()), DeviceIsRemovable)) {
-    while (letter <= 'Z' && table.Find(letter)) ++letter;
-    if (letter > 'Z') break;
-    drive.letter = letter++;
-    table.Add(std::move(drive));
-  }
+  std::string text = ReadSmallFile("/proc/self/mounts");
+  for (Drive& drive : DrivesForMounts(ParseMounts(text), DeviceIsRemovable))
+    if (!table.AddAtFreeLetter(std::move(drive))) break;
 }

@@ -153,10 +153,14 @@ constexpr WORD VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10,
                VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28, VK_INSERT = 0x2D,
                VK_DELETE = 0x2E, VK_F1 = 0x70, VK_F4 = 0x73;
 constexpr WORD VK_LBUTTON = 0x01, VK_RBUTTON = 0x02, VK_CAPITAL = 0x14;
+constexpr WORD VK_CLEAR = 0x0C, VK_NUMLOCK = 0x90;
+// The keypad with Num Lock on: digits VK_NUMPAD0 to VK_NUMPAD0 + 9, then the operators.
+constexpr WORD VK_NUMPAD0 = 0x60, VK_MULTIPLY = 0x6A, VK_ADD = 0x6B, VK_SEPARATOR = 0x6C,
+               VK_SUBTRACT = 0x6D, VK_DECIMAL = 0x6E, VK_DIVIDE = 0x6F;
 // Punctuation keys, named by their place on the US keyboard.
 constexpr WORD VK_OEM_1 = 0xBA, VK_OEM_PLUS = 0xBB, VK_OEM_COMMA = 0xBC, VK_OEM_MINUS = 0xBD,
                VK_OEM_PERIOD = 0xBE, VK_OEM_2 = 0xBF, VK_OEM_3 = 0xC0, VK_OEM_4 = 0xDB,
-               VK_OEM_5 = 0xDC, VK_OEM_6 = 0xDD, VK_OEM_7 = 0xDE;
+               VK_OEM_5 = 0xDC, VK_OEM_6 = 0xDD, VK_OEM_7 = 0xDE, VK_OEM_8 = 0xDF;
 
 // GDI.
 constexpr int TRANSPARENT = 1, OPAQUE = 2;

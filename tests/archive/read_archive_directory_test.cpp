@@ -231,6 +231,21 @@ TEST_F(ReadArchive, AcceptsAnyIntegerFormForTheOffset) {
   EXPECT_EQ(FStartOffset, 258);
 }
 
+// Where no drive letter is left for the program's folder, its own path cannot
+// be handed over: the box says so, and does not call the archive invalid.
+TEST_F(ReadArchive, ProgramFileNoDriveReachesIsAPathTooLong) {
+  for (char letter = 'D'; letter <= 'Z'; ++letter) drives_.AddDrive(letter);
+  const std::string deep = std::string(50, 'd') + "/" + std::string(50, 'e') + "/SETUP.EXE";
+  SelfExtractorFile file(drives_, Archive(""), 1000, 'C', deep);
+  ScriptedMessageBox boxes;
+  EXPECT_FALSE(ReadArchiveDirectory());
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text,
+            "Path too long.\r\nC:\\" + std::string(50, 'd') + "\\" + std::string(50, 'e') + "\\SETUP.EXE");
+  EXPECT_EQ(boxes.shown()[0].caption, "Error");
+  EXPECT_EQ(boxes.shown()[0].style, 0x30);
+}
+
 TEST(DirectoryReader, ExtendedFloatsDecodeExactly) {
   struct Case {
     std::string bytes;

@@ -16,7 +16,7 @@ using namespace codec;
 
 TEST(CodeTree, InitialTreeIsWellFormed) {
   TreeArrays t;
-  StartHuff(t.View());
+  StartHuff(t);
   ExpectWellFormed(t);
   EXPECT_EQ(t.freq[R], N_CHAR);
   EXPECT_EQ(t.prnt[R], 0);
@@ -25,12 +25,12 @@ TEST(CodeTree, InitialTreeIsWellFormed) {
 
 TEST(CodeTree, RebuildHalvesLeafFrequenciesRoundingUp) {
   TreeArrays t;
-  StartHuff(t.View());
+  StartHuff(t);
   // Leaf frequencies 7, 3 and 2 for three symbols, 1 for all others.
-  for (int i = 0; i < 6; ++i) Update(t.View(), 'a');
-  for (int i = 0; i < 2; ++i) Update(t.View(), 'b');
-  Update(t.View(), 'c');
-  Reconst(t.View());
+  for (int i = 0; i < 6; ++i) Update(t, 'a');
+  for (int i = 0; i < 2; ++i) Update(t, 'b');
+  Update(t, 'c');
+  Reconst(t);
   ExpectWellFormed(t);
   const auto leaf_freq = [&](int s) { return t.freq[t.prnt[s + T]]; };
   EXPECT_EQ(leaf_freq('a'), 4);
@@ -41,11 +41,11 @@ TEST(CodeTree, RebuildHalvesLeafFrequenciesRoundingUp) {
 
 TEST(CodeTree, FirstRebuildComesWithThe32455thSymbol) {
   TreeArrays t;
-  StartHuff(t.View());
+  StartHuff(t);
   std::mt19937 rng(1);
-  for (int n = 1; n <= 32454; ++n) Update(t.View(), static_cast<int>(rng() % 40));
+  for (int n = 1; n <= 32454; ++n) Update(t, static_cast<int>(rng() % 40));
   EXPECT_EQ(t.freq[R], MAX_FREQ);
-  Update(t.View(), 7);
+  Update(t, 7);
   EXPECT_LT(t.freq[R], MAX_FREQ / 2 + N_CHAR);
   ExpectWellFormed(t);
 }

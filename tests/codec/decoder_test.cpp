@@ -218,7 +218,7 @@ TEST(Decoder, FailingRoutinesEndTheRunLikeTheReference) {
 
 TEST(Decoder, FailedAllocationReachesTheCallerWithoutLeaksOrCalls) {
   const Bytes stream = codec::EncodeBytes(TextLike(100, 1));
-  for (uint64_t failing = 1; failing <= 8; ++failing) {  // ring, tree, index, two buffers
+  for (uint64_t failing = 1; failing <= 3; ++failing) {  // ring and tree, two buffers
     int calls = 0;
     GetProc = [&](uint8_t*, uint16_t, uint16_t& done) { ++calls, done = 0; };
     PutProc = [&](uint8_t*, uint16_t count, uint16_t& done) { ++calls, done = count; };
@@ -229,8 +229,8 @@ TEST(Decoder, FailedAllocationReachesTheCallerWithoutLeaksOrCalls) {
     EXPECT_EQ(HeapBlocksInUse(), blocks) << failing;
     EXPECT_EQ(calls, 0);
   }
-  // The ninth request would be the next run's: a run takes eight.
-  SetHeapFailureCountdown(9);
+  // The fourth request would be the next run's: a run takes three.
+  SetHeapFailureCountdown(4);
   EXPECT_EQ(RunDecoder(Decompress, stream).output, TextLike(100, 1));
   SetHeapFailureCountdown(0);
 }

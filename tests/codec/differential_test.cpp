@@ -23,14 +23,18 @@ void ExpectSameRun(std::span<const uint8_t> stream, size_t chunk, const std::str
   EXPECT_TRUE(production.calls == literal.calls) << what;
 }
 
+// Streams of both parses; the literal reference must give the input back too,
+// so neither parse ends a stream in the way the end rule misreads.
 TEST(Differential, EncodedInputsDecodeIdenticallyAndRoundTrip) {
-  for (const NamedInput& input : StandardInputs()) {
-    const std::vector<uint8_t> stream = codec::EncodeBytes(input.bytes);
-    for (size_t chunk : {size_t{1024}, size_t{1}, size_t{9}, size_t{700}}) {
-      ExpectSameRun(stream, chunk, input.name + " chunk " + std::to_string(chunk));
+  for (const codec::Parse parse : {codec::Parse::kDefault, codec::Parse::kBest}) {
+    for (const NamedInput& input : StandardInputs()) {
+      const std::string what = input.name + (parse == codec::Parse::kBest ? " best" : " default");
+      const std::vector<uint8_t> stream = codec::EncodeBytes(input.bytes, parse);
+      for (size_t chunk : {size_t{1024}, size_t{1}, size_t{9}, size_t{700}}) {
+        ExpectSameRun(stream, chunk, what + " chunk " + std::to_string(chunk));
+      }
+      EXPECT_TRUE(RunDecoder(reference::Decompress, stream).output == input.bytes) << what;
     }
-    const DecodeRecord decoded = RunDecoder(Decompress, stream);
-    EXPECT_TRUE(decoded.output == input.bytes) << input.name;
   }
 }
 

@@ -1,5 +1,6 @@
-// Round trips through the encoder and the decoder, the stream's framing, the
-// thoroughness of the match search and streaming input.
+// Round trips through the encoder and the decoder with either parse, the
+// stream's framing, the thoroughness of the match search, streaming input, and
+// what the best parse gains over the default one.
 #include "codec/encoder.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +14,25 @@ namespace codec_test {
 namespace {
 
 using codec::F;
+using codec::Parse;
+
+constexpr Parse kParses[] = {Parse::kDefault, Parse::kBest};
+const char* NameOf(Parse parse) { return parse == Parse::kBest ? "best" : "default"; }
 
 std::vector<uint8_t> Decode(std::span<const uint8_t> stream) { return RunDecoder(Decompress, stream).output; }
 
 std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
 
 TEST(Encoder, RoundTripsAtAwkwardSizes) {
+  // Sizes around the tail, the best parse's blocks (1024 bytes written, 1144
+  // looked at) and the window.
   const std::vector<uint8_t> text = TextLike(5000, 3);
-  for (size_t size : {0, 1, 2, 3, 4, 59, 60, 61, 119, 120, 121, 1023, 1024, 1025, 4095, 4096, 4097, 5000}) {
-    const std::vector<uint8_t> input(text.begin(), text.begin() + size);
-    EXPECT_TRUE(Decode(codec::EncodeBytes(input)) == input) << size;
+  for (const Parse parse : kParses) {
+    for (size_t size : {0, 1, 2, 3, 4, 59, 60, 61, 119, 120, 121, 1023, 1024, 1025, 1143, 1144, 1145, 1264, 1265,
+                        2168, 4095, 4096, 4097, 5000}) {
+      const std::vector<uint8_t> input(text.begin(), text.begin() + size);
+      EXPECT_TRUE(Decode(codec::EncodeBytes(input, parse)) == input) << NameOf(parse) << " " << size;
+    }
   }
 }
 
@@ -67,21 +77,48 @@ TEST(Encoder, CompressesTypicalInputs) {
 
 TEST(Encoder, StreamingInChunksGivesTheSameStream) {
   const std::vector<uint8_t> input = TextLike(200000, 17);
-  const std::vector<uint8_t> whole = codec::EncodeBytes(input);
-  for (size_t chunk : {size_t{1}, size_t{7}, size_t{4096}}) {
-    size_t offset = 0;
-    std::vector<uint8_t> out;
-    const codec::EncodeTotals totals = codec::Encode(
-        [&](uint8_t* dest, size_t capacity) {
-          const size_t n = std::min({capacity, chunk, input.size() - offset});
-          std::copy_n(input.begin() + offset, n, dest);
-          offset += n;
-          return n;
-        },
-        [&](const uint8_t* src, size_t count) { out.insert(out.end(), src, src + count); });
-    EXPECT_TRUE(out == whole) << chunk;
-    EXPECT_EQ(totals.bytes_in, input.size());
-    EXPECT_EQ(totals.bytes_out, whole.size());
+  for (const Parse parse : kParses) {
+    const std::vector<uint8_t> whole = codec::EncodeBytes(input, parse);
+    for (size_t chunk : {size_t{1}, size_t{7}, size_t{4096}}) {
+      size_t offset = 0;
+      std::vector<uint8_t> out;
+      const codec::EncodeTotals totals = codec::Encode(
+          [&](uint8_t* dest, size_t capacity) {
+            const size_t n = std::min({capacity, chunk, input.size() - offset});
+            std::copy_n(input.begin() + offset, n, dest);
+            offset += n;
+            return n;
+          },
+          [&](const uint8_t* src, size_t count) { out.insert(out.end(), src, src + count); }, parse);
+      EXPECT_TRUE(out == whole) << NameOf(parse) << " " << chunk;
+      EXPECT_EQ(totals.bytes_in, input.size());
+      EXPECT_EQ(totals.bytes_out, whole.size());
+    }
+  }
+}
+
+// The best parse against the default one: smaller where parsing has choices
+// (text, real files), not more than 0.1 % larger where it has none (noise,
+// zeros). Long runs of few bytes are the one known loss, about 0.2 %: the parse
+// prices them at today's code and cannot see how the lazy parse's habit of
+// full-length copies makes that symbol ever cheaper.
+TEST(Encoder, BestParseAgainstTheDefaultParse) {
+  std::vector<NamedInput> inputs = StandardInputs();
+  inputs.push_back({"noise_then_text", RandomBytes(3000, 9)});
+  const std::vector<uint8_t> text = TextLike(30000, 5);
+  inputs.back().bytes.insert(inputs.back().bytes.end(), text.begin(), text.end());
+  const auto most_ratio = [](const std::string& name) {
+    if (name.starts_with("text")) return 0.95;
+    if (name.starts_with("/") || name == "noise_then_text") return 0.999;
+    if (name.starts_with("runs")) return 1.003;
+    return 1.001;
+  };
+  for (const NamedInput& input : inputs) {
+    const size_t by_default = codec::EncodeBytes(input.bytes).size();
+    const std::vector<uint8_t> best = codec::EncodeBytes(input.bytes, Parse::kBest);
+    EXPECT_LE(static_cast<double>(best.size()), most_ratio(input.name) * by_default)
+        << input.name << ": " << best.size() << " against " << by_default;
+    EXPECT_TRUE(Decode(best) == input.bytes) << input.name;
   }
 }
 

@@ -61,12 +61,14 @@ TEST(EndBit, EncoderNeverEndsAmbiguouslyAndBothDecodersAgree) {
   for (size_t length = first - 600; length <= first + 3000; length += 7) {
     ambiguous_greedy_ends += GreedyRunStream(length).first;
     const Bytes input(length, 'a');
-    const Bytes stream = codec::EncodeBytes(input);
-    const DecodeRecord production = RunDecoder(Decompress, stream);
-    const DecodeRecord literal = RunDecoder(reference::Decompress, stream);
-    ASSERT_EQ(literal.output, input) << length;
-    ASSERT_EQ(production.output, input) << length;
-    ASSERT_EQ(production.calls, literal.calls) << length;
+    for (const codec::Parse parse : {codec::Parse::kDefault, codec::Parse::kBest}) {
+      const Bytes stream = codec::EncodeBytes(input, parse);
+      const DecodeRecord production = RunDecoder(Decompress, stream);
+      const DecodeRecord literal = RunDecoder(reference::Decompress, stream);
+      ASSERT_EQ(literal.output, input) << length;
+      ASSERT_EQ(production.output, input) << length;
+      ASSERT_EQ(production.calls, literal.calls) << length;
+    }
   }
   // The sweep met lengths where a plain parse would have ended ambiguously.
   EXPECT_GT(ambiguous_greedy_ends, 10);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 
 #include "codec/code_tree.h"
 
@@ -12,16 +11,9 @@ namespace codec_test {
 
 using namespace codec;
 
-struct TreeArrays {
-  std::vector<uint16_t> freq = std::vector<uint16_t>(kFreqEntries);
-  std::vector<int16_t> son = std::vector<int16_t>(T);
-  std::vector<int16_t> prnt = std::vector<int16_t>(T + N_CHAR);
-  CodeTree View() { return {freq.data(), son.data(), prnt.data()}; }
-  // The nodes alike; the scratch node only counts.
-  bool SameNodes(const TreeArrays& other) const {
-    return son == other.son && prnt == other.prnt &&
-           std::equal(freq.begin(), freq.begin() + kScratchNode, other.freq.begin());
-  }
+// A tree owned by a test, zeroed like the decoder's.
+struct TreeArrays : CodeTree {
+  TreeArrays() : CodeTree{} {}
 };
 
 // Sibling order, consistent links, and each node the sum of its children.

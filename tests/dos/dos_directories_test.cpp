@@ -67,10 +67,3 @@ TEST(DosPath, HostPathsGetTheirDosFormThroughTheDeepestDrive) {
   EXPECT_EQ(DosPathOfHostPath(c + "/\xC3\xA4"), "C:\\\xE4");
   EXPECT_FALSE(DosPathOfHostPath("/elsewhere/x").has_value());
 }
-
-TEST(DosPath, DefaultTableMapsTheHostRootToDriveC) {
-  DriveTable table = DriveTable::HostDefault();
-  ASSERT_NE(table.Find('C'), nullptr);
-  EXPECT_EQ(table.Find('C')->host_root, "/");
-  EXPECT_EQ(table.CurrentDrive(), 'C');
-}

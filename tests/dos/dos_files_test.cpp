@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "platform/dos/dos_attributes.h"
@@ -65,7 +66,9 @@ TEST_F(DosFiles, RelativeNamesUseTheCurrentDirectoryAndDotDot) {
   EXPECT_TRUE(DosFileExists("\\..\\..\\A\\B\\F.TXT")) << "'..' stops at the root";
 }
 
-TEST_F(DosFiles, ExistenceTestSeesOnlyOrdinaryAndReadOnlyFiles) {
+// Every file counts, hidden and system ones too, so that a re-extraction asks
+// about them instead of failing on them; directories do not.
+TEST_F(DosFiles, ExistenceTestSeesEveryFileButNoDirectory) {
   drives_.WriteHostFile('C', "PLAIN.TXT", "");
   drives_.WriteHostFile('C', "RO.TXT", "");
   drives_.WriteHostFile('C', ".dotted", "");
@@ -78,8 +81,8 @@ TEST_F(DosFiles, ExistenceTestSeesOnlyOrdinaryAndReadOnlyFiles) {
   struct Case {
     const char* name;
     bool exists;
-  } cases[] = {{"C:\\PLAIN.TXT", true},   {"C:\\RO.TXT", true},  {"C:\\.DOTTED", false},
-               {"C:\\HIDDEN.TXT", false}, {"C:\\SYSTEM.TXT", false}, {"C:\\DIR", false},
+  } cases[] = {{"C:\\PLAIN.TXT", true},  {"C:\\RO.TXT", true},     {"C:\\.DOTTED", true},
+               {"C:\\HIDDEN.TXT", true}, {"C:\\SYSTEM.TXT", true}, {"C:\\DIR", false},
                {"C:\\MISSING.TXT", false}, {"Q:\\PLAIN.TXT", false}};
   for (const auto& c : cases) EXPECT_EQ(DosFileExists(c.name), c.exists) << c.name;
 }
@@ -191,4 +194,56 @@ TEST_F(DosFiles, DeleteRemovesOrdinaryFilesOnly) {
   EXPECT_NE(DosDelete("C:\\RO.TXT"), 0);
   EXPECT_TRUE(DosFileExists("C:\\RO.TXT"));
   EXPECT_NE(DosDelete("C:\\GONE.TXT"), 0);
+}
+
+// A handle opened for reading reads ahead; whatever mix of reads and moves a
+// program makes, it sees the file's bytes where DOS would put them.
+TEST_F(DosFiles, ReadsAndMovesOnAReadHandleMatchTheFile) {
+  std::string bytes(50000, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
+  drives_.WriteHostFile('C', "DATA.BIN", bytes);
+  const int16_t handle = DosOpen("C:\\DATA.BIN", 0x40);
+  ASSERT_GE(handle, 0);
+  int64_t position = 0;  // where the file pointer must be
+  uint32_t state = 12345;
+  auto next = [&state](uint32_t below) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 8) % below;
+  };
+  std::string buffer(10000, '\0');
+  for (int step = 0; step < 3000; ++step) {
+    SCOPED_TRACE(step);
+    switch (next(5)) {
+      case 0: {  // from the start, anywhere up to past the end
+        const auto to = static_cast<int32_t>(next(static_cast<uint32_t>(bytes.size()) + 100));
+        ASSERT_EQ(DosSeek(handle, to, 0), to);
+        position = to;
+        break;
+      }
+      case 1: {  // from the current position, back or forth
+        const auto by = static_cast<int32_t>(next(2000)) - 1000;
+        if (position + by < 0) break;
+        ASSERT_EQ(DosSeek(handle, by, 1), position + by);
+        position += by;
+        break;
+      }
+      case 2: {  // from the end
+        const auto back = -static_cast<int32_t>(next(3000));
+        ASSERT_EQ(DosSeek(handle, back, 2), static_cast<int64_t>(bytes.size()) + back);
+        position = static_cast<int64_t>(bytes.size()) + back;
+        break;
+      }
+      default: {  // small reads mostly, now and then one larger than the read-ahead
+        const auto count = static_cast<int32_t>(next(4) == 0 ? next(10000) : next(12));
+        const int64_t expected = std::clamp<int64_t>(static_cast<int64_t>(bytes.size()) - position, 0, count);
+        ASSERT_EQ(DosRead(handle, buffer.data(), count), expected);
+        ASSERT_EQ(buffer.substr(0, static_cast<size_t>(expected)),
+                  bytes.substr(static_cast<size_t>(std::min<int64_t>(position, bytes.size())),
+                               static_cast<size_t>(expected)));
+        position += expected;
+        ASSERT_EQ(DosSeek(handle, 0, 1), position);
+      }
+    }
+  }
+  EXPECT_EQ(DosClose(handle), 0);
 }

@@ -33,4 +33,25 @@ TEST(HostMounts, MediaMountsBecomeDrivesOfTheirKindInMountPointOrder) {
   EXPECT_EQ(drives[4].connection, "server:/export");
 }
 
+TEST(HostMounts, ParseTakesThreeFieldsALineWhateverTheSpacing) {
+  std::vector<HostMount> mounts = ParseMounts(
+      "/dev/sda1 / ext4 rw 0 0\n"
+      "\n"
+      "broken-line /only-two\n"
+      "tmpfs\t/run\ttmpfs rw\n"
+      "  server:/x   /net/x\\040y   nfs4\n"
+      "/dev/sr0 /media/cd iso9660");  // the last line without its newline
+  ASSERT_EQ(mounts.size(), 4u);
+  const HostMount expected[] = {{"/dev/sda1", "/", "ext4"},
+                                {"tmpfs", "/run", "tmpfs"},
+                                {"server:/x", "/net/x y", "nfs4"},
+                                {"/dev/sr0", "/media/cd", "iso9660"}};
+  for (size_t i = 0; i < mounts.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(mounts[i].source, expected[i].source);
+    EXPECT_EQ(mounts[i].mount_point, expected[i].mount_point);
+    EXPECT_EQ(mounts[i].fs_type, expected[i].fs_type);
+  }
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 # MODE: fresh        into a new directory; the screen after Create Directory shows
 #                    the drive list and the desktop around the dialog (picture in
 #                    the build's gallery/e2e)
+#       accented     into a new directory named with an accented letter typed
+#                    through the X keyboard mapping: "café"
 #       enter-in-list  into a folder opened by Enter in the directory list
 #       file-exists  into a directory that holds one of the files; "Yes" to the question
 #       cancel       the same, "Cancel" to the question, then the dialog's Cancel button
@@ -35,7 +37,7 @@ head -c 3000 /dev/urandom > "$work/in/docs/deep/data.bin"
 "$build_tool" create --stub "$stub" "$work/s.exe" "$work/in/." >/dev/null
 
 case $mode in
-  fresh | colon-name | file-size-limit | system-menu) ;;
+  fresh | accented | colon-name | file-size-limit | system-menu) ;;
   enter-in-list) mkdir -p "$work/t/out" ;;
   file-exists | cancel)
     mkdir -p "$work/t/out"
@@ -93,7 +95,11 @@ env -u VORPA_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
     sfx_wait_title "Invalid directory"; sfx_keys Return
     sfx_wait_title "Create Directory"; sfx_keys BackSpace BackSpace
   fi
-  sfx_keys o u t Return                        # the keyboard names the target
+  if [ "$3" = accented ]; then
+    sfx_keys c a f eacute Return               # é has no key of its own on the US keyboard
+  else
+    sfx_keys o u t Return                      # the keyboard names the target
+  fi
   sfx_wait_title "Vorpa Self Extractor"
   [ "$3" = fresh ] && sfx_shot "$4/sfx_after_create_directory.png"
   sfx_click "$SFX_EXTRACT_AT"
@@ -127,6 +133,7 @@ case $mode in
     desktop=$(sfx_colours "$shot" 640x100+0+0 640x100+0+380 140x480+0+0 140x480+500+0 | tr '\n' ' ')
     [ "$desktop" = "#008080 " ] || { echo "desktop shows $desktop: $shot" >&2; exit 1; } ;;
   enter-in-list | file-exists | colon-name) diff -r "$work/in" "$work/t/out" ;;
+  accented) diff -r "$work/in" "$work/t/café" ;;  # ANSI é made a UTF-8 name on the host
   file-in-the-way | file-size-limit)
     # What was finished stays, the entry that failed leaves nothing, nothing follows.
     kept=./a.txt

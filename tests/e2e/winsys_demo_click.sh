@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the demo in a real SDL2 window on a virtual X server, clicks its push
+# Runs the demo in a real X window on a virtual X server, clicks its push
 # area with xdotool as a person would, and checks what the demo wrote.
 set -euo pipefail
 demo=$1

@@ -164,17 +164,44 @@ TEST_F(EntryExtraction, ReadOnlyTargetIsReplacedWithOverwriteAndAskedAboutWithou
   }
 }
 
-// The existence test does not see a hidden file, so nothing is asked; the
-// create then fails on it as on DOS, and that failure stops the run.
-TEST_F(EntryExtraction, HiddenTargetIsNotSeen) {
-  Write("OUT/H.TXT", "hidden");
-  ASSERT_TRUE(SetHostDosAttributes(HostPath("OUT/H.TXT"), faHidden));
-  MakeArchive({{"H.TXT", "new"}, {"NEXT.TXT", "n"}});
-  EXPECT_FALSE(Extract());
-  EXPECT_EQ(Read("OUT/H.TXT"), "hidden");
-  EXPECT_FALSE(Exists("OUT/NEXT.TXT"));
-  ASSERT_EQ(boxes_.shown().size(), 1u);
-  EXPECT_EQ(boxes_.shown()[0].text, "Error writing file.\r\nC:\\OUT\\H.TXT");
+// Hidden and system files, dot names among them, are seen like any other:
+// asked about, or replaced with Overwrite existing; never replaced unasked,
+// and a re-extraction does not stop at them.
+TEST_F(EntryExtraction, HiddenAndSystemTargetsAreAskedAboutLikeAnyOther) {
+  const struct {
+    const char* host_name;
+    const char* entry;
+    uint16_t attributes;
+  } targets[] = {{"H.TXT", "H.TXT", faHidden},
+                 {"S.TXT", "S.TXT", faSysFile},
+                 {".env", ".env", 0},
+                 {".gitignore", ".GITIGNORE", faHidden | faSysFile | faReadOnly}};
+  const struct {
+    bool overwrite;
+    int answer;  // 0: no question may be asked
+    const char* contents_after;
+  } ways[] = {{false, IDNO, "old"}, {false, IDYES, "new"}, {true, 0, "new"}};
+  for (const auto& target : targets) {
+    for (const auto& way : ways) {
+      SCOPED_TRACE(std::string(target.host_name) + (way.overwrite ? " overwrite" : " asked"));
+      Write(std::string("OUT/") + target.host_name, "old");
+      ASSERT_TRUE(SetHostDosAttributes(HostPath(std::string("OUT/") + target.host_name), target.attributes));
+      MakeArchive({{target.entry, "new"}, {"NEXT.TXT", "next"}});
+      ScriptedMessageBox boxes(way.answer ? std::vector<int>{way.answer} : std::vector<int>{});
+      ExtractOptions options;
+      options.overwrite = way.overwrite;
+      EXPECT_TRUE(Extract(options));
+      // A replaced file is made anew under the archive's spelling of the name.
+      const bool replaced = std::string(way.contents_after) == "new";
+      EXPECT_EQ(Read(std::string("OUT/") + (replaced ? target.entry : target.host_name)), way.contents_after);
+      EXPECT_EQ(Read("OUT/NEXT.TXT"), "next");
+      ASSERT_EQ(boxes.shown().size(), way.answer ? 1u : 0u);
+      if (way.answer) {
+        EXPECT_EQ(boxes.shown()[0].text, std::string("C:\\OUT\\") + target.entry + " exists. Overwrite?");
+      }
+      std::filesystem::remove_all(HostPath("OUT"));
+    }
+  }
 }
 
 TEST_F(EntryExtraction, SameNameWithoutDirectoriesMeetsTheFirstFile) {

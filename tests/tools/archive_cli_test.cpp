@@ -10,6 +10,7 @@
 #include <random>
 
 #include "archive/entry_line.h"
+#include "archive/string_list.h"
 #include "codec/encoder.h"
 #include "platform/runtime/float_text.h"
 #include "tests/support/archive_writer.h"
@@ -193,12 +194,6 @@ TEST_F(ArchiveCli, TestPassesExactlyWhatAnExtractionWould) {
       {"name the stub refuses",
        archive(entry("..\\A.TXT", a.size(), pa.size(), 0), entry("B.TXT", b.size(), pb.size(), pa.size()), pa + pb), 1,
        "", "vorpa-build: Error: This is not a valid archive file\n"},
-      {"time stamp the stub refuses",
-       archive(entry("A.TXT", a.size(), pa.size(), 0),
-               ArchiveEntryValues{"B.TXT", static_cast<int32_t>(b.size()), static_cast<int32_t>(pb.size()),
-                                  static_cast<int32_t>(pa.size()), 32, 1.7976931348623157e308L},
-               pa + pb),
-       1, "", "vorpa-build: Error: This is not a valid archive file\n"},
       {"entries swapped",
        archive(entry("A.TXT", a.size(), pb.size(), pa.size()), entry("B.TXT", b.size(), pa.size(), 0), pa + pb), 1,
        "setup.exe: test failed\n", "vorpa-build: Error: The archive is damaged. A.TXT\n"},
@@ -218,6 +213,40 @@ TEST_F(ArchiveCli, TestPassesExactlyWhatAnExtractionWould) {
     const RunResult r = box_.Tool({command, "plain.bin"});
     EXPECT_EQ(r.code, 1) << command;
     EXPECT_EQ(r.err, "vorpa-build: "s + command + ": plain.bin: no string-1 slot (the marker is missing): not a stub\n");
+  }
+}
+
+// Archives that `test` once passed although an extraction refuses them or
+// fails on them: now it fails them as the extraction does.
+TEST_F(ArchiveCli, TestFailsWhatAnExtractionFails) {
+  const std::string one = Encoded("1");
+  const auto entry = [&](std::string name, long double timestamp = 738950.5L) {
+    return ArchiveEntryValues{std::move(name), 1, static_cast<int32_t>(one.size()), 0, 32, timestamp};
+  };
+  ArchiveWriter many;
+  many.ListBegin();
+  for (int i = 0; i <= kMaxStrListCount; ++i) many.Entry(entry("F" + std::to_string(i)));
+  const struct {
+    const char* what;
+    std::string directory;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {"16,377 entries", many.ListEnd().bytes(), "", "vorpa-build: Error: This is not a valid archive file\n"},
+      {"the largest timestamp", ArchiveWriter().ListBegin().Entry(entry("A", 1.7976931348623157e308L)).ListEnd().bytes(),
+       "", "vorpa-build: Error: This is not a valid archive file\n"},
+      {"a file, then a directory of its name",
+       ArchiveWriter().ListBegin().Entry(entry("a")).Entry(entry("a\\b")).ListEnd().bytes(), "setup.exe: test failed\n",
+       "vorpa-build: Error: Error writing file. a/b\n"},
+      {"a '.' component", ArchiveWriter().ListBegin().Entry(entry("D\\.\\X.TXT")).ListEnd().bytes(), "",
+       "vorpa-build: Error: This is not a valid archive file\n"},
+  };
+  for (const auto& c : cases) {
+    box_.Write("setup.exe", HandMadeSelfExtractor(c.directory, one));
+    const RunResult tested = box_.Tool({"test", "setup.exe"});
+    EXPECT_EQ(tested.code, 1) << c.what << "\n" << tested.out << tested.err;
+    EXPECT_EQ(tested.out, c.out) << c.what;
+    EXPECT_EQ(tested.err, c.err) << c.what;
   }
 }
 
@@ -333,6 +362,26 @@ TEST_F(ArchiveCli, DefaultStubIsTheOneNextToTheTool) {
   EXPECT_TRUE(Contains(stub_run.out, "\nin\\a.txt\t1\t")) << stub_run.out;
 }
 
+// --best: the same entries, smaller data, and an archive that tests sound.
+TEST_F(ArchiveCli, BestParseMakesASmallerSoundArchive) {
+  std::string text;
+  for (int i = 0; text.size() < 200'000; ++i) {
+    text += "entry " + std::to_string(i % 977) + " of the " + (i % 3 ? "archive" : "directory") + " list\n";
+  }
+  WriteInput("in/a.txt", text);
+  WriteInput("in/b.bin", std::string(5000, '\7'));
+  for (const char* out : {"plain.exe", "best.exe"}) {
+    std::vector<std::string> args = {"create", "--stub", kListingStubPath, out, "in"};
+    if (std::string(out) == "best.exe") args.insert(args.begin() + 1, "--best");
+    const RunResult created = box_.Tool(args);
+    ASSERT_EQ(created.code, 0) << created.err;
+    const RunResult tested = box_.Tool({"test", out});
+    EXPECT_EQ(tested.code, 0) << tested.out << tested.err;
+    EXPECT_EQ(tested.out, std::string("2 entries tested, no errors in ") + out + "\n");
+  }
+  EXPECT_LT(box_.Read("best.exe").size() + 1000, box_.Read("plain.exe").size());
+}
+
 TEST_F(ArchiveCli, UsageAndHelp) {
   const struct {
     std::vector<std::string> args;
@@ -340,7 +389,7 @@ TEST_F(ArchiveCli, UsageAndHelp) {
     const char* in_stdout;
     const char* in_stderr;
   } cases[] = {
-      {{"--help"}, 0, "create OUT INPUT...", ""},
+      {{"--help"}, 0, "create [--best] OUT INPUT...", ""},
       {{"create", "--help"}, 0, "an empty directory is not kept", ""},
       {{"list", "--help"}, 0, "usage: vorpa-build list FILE", ""},
       {{"test", "-h"}, 0, "usage: vorpa-build test FILE", ""},
@@ -355,11 +404,12 @@ TEST_F(ArchiveCli, UsageAndHelp) {
       {{"test", "missing.exe"}, 1, "", "test: cannot open missing.exe: No such file"},
       {{"extract", "--help"}, 0, "usage: vorpa-build extract FILE [-d DIR]", ""},
       {{"extract", "-h"}, 0, "--skip-existing   keep existing files without asking", ""},
-      {{"encode", "--help"}, 0, "usage: vorpa-build encode [IN [OUT]]", ""},
+      {{"encode", "--help"}, 0, "usage: vorpa-build encode [--best] [IN [OUT]]", ""},
       {{"decode", "--help"}, 0, "usage: vorpa-build decode [IN [OUT]]", ""},
       {{"extract"}, 2, "", "extract: missing operands (see vorpa-build extract --help)"},
       {{"encode", "a", "b", "c"}, 2, "", "encode: too many operands (see vorpa-build encode --help)"},
       {{"decode", "--bogus"}, 2, "", "decode: unknown option --bogus (see vorpa-build decode --help)"},
+      {{"decode", "--best"}, 2, "", "decode: unknown option --best"},
   };
   for (const auto& c : cases) {
     const RunResult r = box_.Tool(c.args);

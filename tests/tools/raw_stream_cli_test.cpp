@@ -50,13 +50,16 @@ std::vector<std::pair<std::string, Bytes>> Inputs() {
 }
 
 TEST_F(RawStreamCli, FilesRoundTripAndEncodeMatchesTheCodec) {
-  for (const auto& [name, bytes] : Inputs()) {
-    WriteFile(Path("in"), bytes);
-    ASSERT_EQ(Run("$T encode in packed"), 0) << name << Stderr();
-    EXPECT_EQ(ReadFile(Path("packed")), codec::EncodeBytes(bytes)) << name;
-    ASSERT_EQ(Run("$T decode packed back"), 0) << name << Stderr();
-    EXPECT_EQ(ReadFile(Path("back")), bytes) << name;
-    EXPECT_EQ(Stdout(), "");
+  for (const codec::Parse parse : {codec::Parse::kDefault, codec::Parse::kBest}) {
+    const std::string encode = parse == codec::Parse::kBest ? "$T encode --best" : "$T encode";
+    for (const auto& [name, bytes] : Inputs()) {
+      WriteFile(Path("in"), bytes);
+      ASSERT_EQ(Run(encode + " in packed"), 0) << name << Stderr();
+      EXPECT_EQ(ReadFile(Path("packed")), codec::EncodeBytes(bytes, parse)) << encode << " " << name;
+      ASSERT_EQ(Run("$T decode packed back"), 0) << name << Stderr();
+      EXPECT_EQ(ReadFile(Path("back")), bytes) << name;
+      EXPECT_EQ(Stdout(), "");
+    }
   }
 }
 
@@ -96,7 +99,7 @@ TEST_F(RawStreamCli, ExitCodesAndMessages) {
     }
   }
   Run("$T --help");
-  EXPECT_NE(Stdout().find("encode [IN [OUT]]"), std::string::npos);
+  EXPECT_NE(Stdout().find("encode [--best] [IN [OUT]]"), std::string::npos);
   EXPECT_NE(Stdout().find("decode [IN [OUT]]"), std::string::npos);
 }
 

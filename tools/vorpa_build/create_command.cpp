@@ -25,7 +25,7 @@
 namespace {
 
 constexpr std::string_view kHelp =
-    "usage: vorpa-build create [--stub PATH] OUT INPUT...\n"
+    "usage: vorpa-build create [--stub PATH] [--best] OUT INPUT...\n"
     "\n"
     "Makes the self-extractor OUT: the stub, then an archive of the INPUTs. A file\n"
     "INPUT becomes one entry under its own name; a directory INPUT adds every file\n"
@@ -45,6 +45,7 @@ constexpr std::string_view kHelp =
     "one string-1 slot.\n"
     "\n"
     "  --stub PATH  the stub to copy; by default vorpa-sfx next to vorpa-build\n"
+    "  --best       compress a few per cent smaller, several times slower\n"
     "\n"
     "exit status: 0 written, 1 refused or failed (OUT untouched), 2 wrong usage\n";
 
@@ -92,7 +93,8 @@ std::vector<InputFile> GatherInputs(const std::vector<std::string>& inputs) {
 }
 
 // Compresses every file into `data`, back to back, and returns the entries.
-std::vector<ArchiveEntry> CompressAll(const std::vector<InputFile>& files, std::FILE* data, const std::string& out) {
+std::vector<ArchiveEntry> CompressAll(const std::vector<InputFile>& files, std::FILE* data, const std::string& out,
+                                      codec::Parse parse) {
   uint64_t total_in = 0;
   for (const InputFile& f : files) total_in += f.size;
   ProgressLine progress("compressing", total_in);
@@ -111,7 +113,7 @@ std::vector<ArchiveEntry> CompressAll(const std::vector<InputFile>& files, std::
           progress.Update(done += got, shown);
           return got;
         },
-        [&](const uint8_t* src, size_t count) { WriteAll(data, src, count, out); });
+        [&](const uint8_t* src, size_t count) { WriteAll(data, src, count, out); }, parse);
     if (totals.bytes_in > static_cast<uint64_t>(kMaxPosition) || offset + static_cast<int64_t>(totals.bytes_out) > kMaxPosition)
       throw std::runtime_error(f.host_path + ": the archive's data would pass 2^31-1 bytes");
     ArchiveEntry e;
@@ -154,7 +156,8 @@ ExitCode Create(const CommandArgs& args) {
 
   PendingOutput out(out_path);
   FilePtr data = CreateScratchFile(out_path);
-  const std::vector<ArchiveEntry> entries = CompressAll(files, data.get(), out_path);
+  const codec::Parse parse = args.Has("--best") ? codec::Parse::kBest : codec::Parse::kDefault;
+  const std::vector<ArchiveEntry> entries = CompressAll(files, data.get(), out_path, parse);
   const std::string directory = DirectoryBytes(entries);
   const int64_t data_size = entries.empty() ? 0 : entries.back().data_offset + int64_t{entries.back().compressed_size};
   const int64_t total = static_cast<int64_t>(stub.size() + directory.size()) + data_size;
@@ -174,5 +177,5 @@ ExitCode Create(const CommandArgs& args) {
 }  // namespace
 
 ExitCode RunCreate(std::span<char* const> args) {
-  return RunCommand({"create", kHelp, {{"--stub"}, {}}, 2, SIZE_MAX}, args, Create);
+  return RunCommand({"create", kHelp, {{"--stub"}, {"--best"}}, 2, SIZE_MAX}, args, Create);
 }

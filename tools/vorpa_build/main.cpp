@@ -17,11 +17,11 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"create", "OUT INPUT...", "make the self-extractor OUT from files and directories", RunCreate},
+    {"create", "[--best] OUT INPUT...", "make the self-extractor OUT from files and directories", RunCreate},
     {"list", "FILE", "show the archive directory of a self-extractor", RunList},
     {"test", "FILE", "check that a self-extractor would extract, keeping nothing", RunTest},
     {"extract", "FILE [-d DIR]", "unpack a self-extractor FILE into DIR (default .)", RunExtract},
-    {"encode", "[IN [OUT]]", "compress IN into a bare stream OUT", RunEncode},
+    {"encode", "[--best] [IN [OUT]]", "compress IN into a bare stream OUT", RunEncode},
     {"decode", "[IN [OUT]]", "decompress a bare stream IN into OUT", RunDecode},
 };
 

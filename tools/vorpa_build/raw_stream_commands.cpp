@@ -14,10 +14,12 @@
 namespace {
 
 constexpr std::string_view kEncodeHelp =
-    "usage: vorpa-build encode [IN [OUT]]\n"
+    "usage: vorpa-build encode [--best] [IN [OUT]]\n"
     "\n"
     "Compresses IN into the bare stream OUT, in the format of the archive's entries.\n"
     "IN and OUT default to standard input and output; \"-\" names them too.\n"
+    "\n"
+    "  --best  compress a few per cent smaller, several times slower\n"
     "\n"
     "exit status: 0 written, 1 a file could not be read or written, 2 wrong usage\n";
 
@@ -34,15 +36,16 @@ const char* OperandOrNull(const CommandArgs& args, size_t i) {
   return i < args.operands.size() ? args.operands[i].c_str() : nullptr;
 }
 
-ExitCode Encode(StdFile& in, StdFile& out) {
+ExitCode Encode(const CommandArgs& args, StdFile& in, StdFile& out) {
   codec::Encode([&](uint8_t* dest, size_t capacity) { return in.Read(dest, capacity); },
-                [&](const uint8_t* src, size_t count) { out.Write(src, count); });
+                [&](const uint8_t* src, size_t count) { out.Write(src, count); },
+                args.Has("--best") ? codec::Parse::kBest : codec::Parse::kDefault);
   return kExitSuccess;
 }
 
 // The decoder swallows exceptions from its routines (they end the run like the
 // end of the input), so the routines keep the first failure for afterwards.
-ExitCode Decode(StdFile& in, StdFile& out) {
+ExitCode Decode(const CommandArgs&, StdFile& in, StdFile& out) {
   std::optional<std::string> failure;
   GetProc = [&](uint8_t* buffer, uint16_t count, uint16_t& done) {
     done = 0;
@@ -70,12 +73,12 @@ ExitCode Decode(StdFile& in, StdFile& out) {
   return kExitSuccess;
 }
 
-ExitCode RunRawStream(std::string_view name, std::string_view help, std::span<char* const> args,
-                      ExitCode (*convert)(StdFile&, StdFile&)) {
-  return RunCommand({name, help, {}, 0, 2}, args, [&](const CommandArgs& parsed) {
+ExitCode RunRawStream(std::string_view name, std::string_view help, const OptionNames& options,
+                      std::span<char* const> args, ExitCode (*convert)(const CommandArgs&, StdFile&, StdFile&)) {
+  return RunCommand({name, help, options, 0, 2}, args, [&](const CommandArgs& parsed) {
     StdFile in(OperandOrNull(parsed, 0), StdFile::Mode::kRead);
     StdFile out(OperandOrNull(parsed, 1), StdFile::Mode::kWrite);
-    const ExitCode code = convert(in, out);
+    const ExitCode code = convert(parsed, in, out);
     out.Close();
     return code;
   });
@@ -83,5 +86,7 @@ ExitCode RunRawStream(std::string_view name, std::string_view help, std::span<ch
 
 }  // namespace
 
-ExitCode RunEncode(std::span<char* const> args) { return RunRawStream("encode", kEncodeHelp, args, Encode); }
-ExitCode RunDecode(std::span<char* const> args) { return RunRawStream("decode", kDecodeHelp, args, Decode); }
+ExitCode RunEncode(std::span<char* const> args) {
+  return RunRawStream("encode", kEncodeHelp, {{}, {"--best"}}, args, Encode);
+}
+ExitCode RunDecode(std::span<char* const> args) { return RunRawStream("decode", kDecodeHelp, {}, args, Decode); }

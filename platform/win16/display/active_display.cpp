@@ -4,7 +4,7 @@
 
 #include "platform/win16/display/display_backend.h"
 #include "platform/win16/display/headless_display.h"
-#include "platform/win16/display/sdl_display.h"
+#include "platform/win16/display/xcb_display.h"
 
 namespace {
 std::unique_ptr<DisplayBackend>& Slot() {
@@ -20,15 +20,15 @@ bool HeadlessChosen() {
 std::unique_ptr<DisplayBackend> BackendFromEnvironment() {
   if (HeadlessChosen()) return std::make_unique<HeadlessDisplay>();
   std::string error;
-  std::unique_ptr<DisplayBackend> sdl = OpenSdlDisplay(&error);
-  if (!sdl) {
+  std::unique_ptr<DisplayBackend> window = OpenXcbDisplay(&error);
+  if (!window) {
     std::fprintf(stderr,
                  "This program needs a display: %s\n"
                  "Start it in a graphical session (or set VORPA_DISPLAY=headless for tests).\n",
                  error.c_str());
     std::exit(1);
   }
-  return sdl;
+  return window;
 }
 }  // namespace
 
@@ -43,7 +43,7 @@ bool OpenUserDisplay(std::string* why) {
     *why = "VORPA_DISPLAY=headless keeps the screen in memory";
     return false;
   }
-  std::unique_ptr<DisplayBackend> window = OpenSdlDisplay(why);
+  std::unique_ptr<DisplayBackend> window = OpenXcbDisplay(why);
   if (!window) return false;
   Slot() = std::move(window);
   return true;

@@ -15,6 +15,10 @@ struct InputEvent {
   POINT pt;            // mouse position on the virtual screen (mouse kinds)
   int button = 1;      // 1 left, 2 right (MouseDown, MouseUp)
   uint16_t vk = 0;     // virtual key (KeyDown, KeyUp)
+  // The character (code page 1252) the key types in the host's keyboard
+  // layout with the modifiers of the moment (KeyDown); 0 leaves it to
+  // TranslateMessage's US layout.
+  uint8_t ch = 0;
   uint32_t time = 0;   // milliseconds on the back end's clock
 };
 
@@ -34,7 +38,7 @@ class DisplayBackend {
 
 // The active back end. The first call without one chooses it from the
 // environment: VORPA_DISPLAY=headless selects the in-memory back end, anything
-// else the SDL2 window. Without a usable display the program says so on
+// else the X window. Without a usable display the program says so on
 // standard error and exits with code 1.
 DisplayBackend& ActiveDisplay();
 // For a program that has a second way to work: makes the window back end

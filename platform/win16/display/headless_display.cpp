@@ -20,12 +20,13 @@ bool HeadlessDisplay::NextInput(InputEvent* event, bool wait) {
 
 void HeadlessDisplay::SetTitle(const char* title) { title_ = title ? title : ""; }
 
-void HeadlessDisplay::Inject(InputEvent::Kind kind, POINT pt, int button, uint16_t vk) {
+void HeadlessDisplay::Inject(InputEvent::Kind kind, POINT pt, int button, uint16_t vk, uint8_t ch) {
   InputEvent event;
   event.kind = kind;
   event.pt = pt;
   event.button = button;
   event.vk = vk;
+  event.ch = ch;
   event.time = now_;
   now_ += kInjectedEventSpacingMs;
   pending_.push_back(event);
@@ -49,12 +50,12 @@ void HeadlessDisplay::Click(POINT pt) {
   ReleaseMouse(pt);
 }
 
-void HeadlessDisplay::PressKey(uint16_t vk) { Inject(InputEvent::Kind::KeyDown, {}, 1, vk); }
+void HeadlessDisplay::PressKey(uint16_t vk, uint8_t ch) { Inject(InputEvent::Kind::KeyDown, {}, 1, vk, ch); }
 
 void HeadlessDisplay::ReleaseKey(uint16_t vk) { Inject(InputEvent::Kind::KeyUp, {}, 1, vk); }
 
-void HeadlessDisplay::TypeKey(uint16_t vk) {
-  PressKey(vk);
+void HeadlessDisplay::TypeKey(uint16_t vk, uint8_t ch) {
+  PressKey(vk, ch);
   ReleaseKey(vk);
 }
 

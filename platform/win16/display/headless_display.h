@@ -29,9 +29,10 @@ class HeadlessDisplay : public DisplayBackend {
   void PressMouse(POINT pt, int button = 1);
   void ReleaseMouse(POINT pt, int button = 1);
   void Click(POINT pt);  // move, press, release
-  void PressKey(uint16_t vk);
+  // `ch` is the character the host's layout gives the key (see InputEvent).
+  void PressKey(uint16_t vk, uint8_t ch = 0);
   void ReleaseKey(uint16_t vk);
-  void TypeKey(uint16_t vk);                 // press and release
+  void TypeKey(uint16_t vk, uint8_t ch = 0);  // press and release
   void TypeKeyWith(uint16_t modifier, uint16_t vk);  // e.g. Alt+F4, Shift+Tab
   void RequestClose();
   void AdvanceClock(uint32_t ms) { now_ += ms; }
@@ -41,7 +42,7 @@ class HeadlessDisplay : public DisplayBackend {
   const std::string& Title() const { return title_; }
 
  private:
-  void Inject(InputEvent::Kind kind, POINT pt, int button = 1, uint16_t vk = 0);
+  void Inject(InputEvent::Kind kind, POINT pt, int button = 1, uint16_t vk = 0, uint8_t ch = 0);
 
   std::deque<InputEvent> pending_;
   std::function<void(HeadlessDisplay&)> idle_hook_;

@@ -15,9 +15,19 @@
 #include "platform/win16/kernel.h"
 #include "platform/win16/user.h"
 
+// Where the linker put the program's own image (its ELF header) and the end
+// of its code.
+extern "C" const char __ehdr_start[] __attribute__((visibility("hidden")));
+extern "C" const char etext[];
+
 namespace {
 
 constexpr size_t kClassNameLimit = 31;
+
+void SetRelativeAddress(CodeLocation& where, uintptr_t relative) {
+  where.segment = static_cast<uint16_t>(relative >> 16);
+  where.offset = static_cast<uint16_t>(relative & 0xFFFF);
+}
 
 std::string AfterLastBackslash(const std::string& path) { return path.substr(path.rfind('\\') + 1); }
 
@@ -44,7 +54,11 @@ CodeLocation LocateCode(const void* address) {
   CodeLocation where;
   Dl_info info{}, program{};
   if (!address || !dladdr(address, &info) || !info.dli_fbase) {
+    // A statically linked program has no loader for dladdr to ask, but its
+    // code still lies in its own image.
     where.module = ProgramModuleName();
+    const char* at = static_cast<const char*>(address);
+    if (at >= __ehdr_start && at < etext) SetRelativeAddress(where, static_cast<uintptr_t>(at - __ehdr_start));
     return where;
   }
   // This file is linked into the executable, so its own base is the program's.
@@ -53,9 +67,8 @@ CodeLocation LocateCode(const void* address) {
     where.module = ProgramModuleName();
   else
     where.module = AfterLastBackslash(DosPathOfHostPath(info.dli_fname).value_or(info.dli_fname));
-  auto relative = static_cast<uintptr_t>(static_cast<const char*>(address) - static_cast<const char*>(info.dli_fbase));
-  where.segment = static_cast<uint16_t>(relative >> 16);
-  where.offset = static_cast<uint16_t>(relative & 0xFFFF);
+  SetRelativeAddress(where, static_cast<uintptr_t>(static_cast<const char*>(address) -
+                                                   static_cast<const char*>(info.dli_fbase)));
   return where;
 }
 

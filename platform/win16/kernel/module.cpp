@@ -1,9 +1,11 @@
 // GetModuleFileName and the program's instance.
 #include "platform/win16/kernel/module.h"
 
+#include <sys/auxv.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/dos/dos_path.h"
@@ -18,24 +20,49 @@ std::optional<std::string>& HostPathOverride() {
   return path;
 }
 
+// Where /proc is missing (an empty root), the name the program was started
+// by, resolved against the working directory it was started in.
+std::string ExecutedFileName() {
+  const auto* name = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+  char resolved[PATH_MAX];
+  return name && realpath(name, resolved) ? std::string(resolved) : std::string();
+}
+
+std::string FolderOf(const std::string& host_path) {
+  const size_t slash = host_path.rfind('/');
+  return slash == std::string::npos || slash == 0 ? "/" : host_path.substr(0, slash);
+}
+
+// The module's file in DOS form. Where the drives reach it only by a path
+// longer than DOS passes on, its folder gets a drive letter of its own, so
+// that the program can always open its own file.
+std::string ModuleDosPath() {
+  const std::string host = ModuleHostPath();
+  if (host.empty()) return {};
+  std::optional<std::string> dos = DosPathOfHostPath(host);
+  if (dos && dos->size() <= kDosPathLimit) return *dos;
+  if (Drives().AddAtFreeLetter(Drive{'D', FolderOf(host), DriveKind::Fixed, std::nullopt, "", ""}))
+    dos = DosPathOfHostPath(host);
+  return dos.value_or("");
+}
+
 }  // namespace
 
 std::string ModuleHostPath() {
   if (HostPathOverride()) return *HostPathOverride();
   char path[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  return n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string();
+  return n > 0 ? std::string(path, static_cast<size_t>(n)) : ExecutedFileName();
 }
 
 void SetModuleHostPath(std::optional<std::string> host_path) { HostPathOverride() = std::move(host_path); }
 
 HINSTANCE GetProgramInstance() { return kProgramInstance; }
 
-// The module's file in DOS form through the drive table; 0 when no drive
-// covers it. The result is cut to fit `size` with its terminator.
+// 0 when no drive covers the file. The result is cut to fit `size` with its terminator.
 int GetModuleFileName(HINSTANCE, char* buffer, int size) {
   if (!buffer || size <= 0) return 0;
-  std::string dos = DosPathOfHostPath(ModuleHostPath()).value_or("");
+  const std::string dos = ModuleDosPath();
   size_t n = std::min(dos.size(), static_cast<size_t>(size - 1));
   std::memcpy(buffer, dos.data(), n);
   buffer[n] = '\0';

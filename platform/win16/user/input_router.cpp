@@ -27,6 +27,10 @@ struct CaptionDrag {
 struct InputState {
   POINT cursor;
   std::array<bool, 256> keys{};
+  // The character the host's layout gave each key at its last press. Input
+  // is routed one message at a time, so this is still the press's character
+  // when TranslateMessage handles its message.
+  std::array<uint8_t, 256> layout_chars{};
   LastPress last_press;
   CaptionDrag drag;
 };
@@ -150,6 +154,7 @@ void RouteKey(const InputEvent& e, std::deque<MSG>& out) {
   bool release = e.kind == InputEvent::Kind::KeyUp;
   bool was_down = s.keys[e.vk & 0xFF];
   s.keys[e.vk & 0xFF] = !release;
+  if (!release) s.layout_chars[e.vk & 0xFF] = e.ch;
   bool alt = KeyDown(VK_MENU) || (release && e.vk == VK_MENU);
   HWND target = GetFocus();
   // Alt keys, and keys while nothing has the focus, go to the active window as system keys.
@@ -189,6 +194,8 @@ void StartCaptionDrag(HWND hwnd, POINT screen_pt) {
 POINT CursorPosition() { return State().cursor; }
 
 void ResetInputState() { State() = InputState{}; }
+
+uint8_t LayoutCharacter(WORD vk) { return State().layout_chars[vk & 0xFF]; }
 
 UINT GetDoubleClickTime() { return kDoubleClickTimeMs; }
 

@@ -12,4 +12,7 @@ void RouteInput(const InputEvent& event, std::deque<MSG>& input_queue);
 // mouse until the button is released.
 void StartCaptionDrag(HWND hwnd, POINT screen_pt);
 POINT CursorPosition();
+// The character the host's keyboard layout gave the last press of `vk`; 0
+// when the back end left it to the US layout.
+uint8_t LayoutCharacter(WORD vk);
 void ResetInputState();

@@ -1,5 +1,7 @@
-// TranslateMessage: key presses to characters with the US keyboard layout.
+// TranslateMessage: key presses to characters, with the host's keyboard
+// layout where the display back end knows it, else the US layout.
 #include "platform/win16/user.h"
+#include "platform/win16/user/input_router.h"
 
 namespace {
 bool Pressed(int vk) { return GetKeyState(vk) < 0; }
@@ -20,10 +22,9 @@ constexpr Punctuation kPunctuation[] = {
 // The character a key makes, 0 for none.
 int CharacterOf(WORD vk) {
   bool shift = Pressed(VK_SHIFT);
-  if (vk >= 'A' && vk <= 'Z') {
-    if (Pressed(VK_CONTROL)) return vk - 'A' + 1;
-    return shift ? vk : vk - 'A' + 'a';
-  }
+  if (vk >= 'A' && vk <= 'Z' && Pressed(VK_CONTROL)) return vk - 'A' + 1;
+  if (int layout = LayoutCharacter(vk)) return layout;
+  if (vk >= 'A' && vk <= 'Z') return shift ? vk : vk - 'A' + 'a';
   if (vk >= '0' && vk <= '9') return shift ? ")!@#$%^&*("[vk - '0'] : vk;
   for (const Punctuation& p : kPunctuation)
     if (p.vk == vk) return shift ? p.shifted : p.plain;

@@ -27,11 +27,11 @@ std::string Slurp(const std::string& path) {
   return s.str();
 }
 
-ProgramRun RunHelper(const std::string& mode) {
+ProgramRun RunHelper(const std::string& mode, const std::string& program = APPLICATION_ERROR_PROGRAM) {
   // ctest runs tests side by side: every run gets files of its own.
   std::string stem = testing::TempDir() + "app_error_" + mode + "_" + std::to_string(getpid());
   std::string out = stem + ".out", err = stem + ".err";
-  std::string command = std::string(APPLICATION_ERROR_PROGRAM) + " " + mode + " >" + out + " 2>" + err;
+  std::string command = program + " " + mode + " >" + out + " 2>" + err;
   int status = std::system(command.c_str());
   ProgramRun run;
   run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -88,6 +88,34 @@ TEST(ApplicationError, UnhandledExceptionShowsTheBoxAndExitsWithCode1AfterExitPr
   EXPECT_TRUE(std::regex_match(run.err, box)) << run.err;
   EXPECT_EQ(run.out, "exit procedure 2 ran\nexit procedure 1 ran\n");
 }
+
+#ifdef APPLICATION_ERROR_STATIC_PROGRAM
+// Without a dynamic loader the address comes from the program's own image:
+// the raising function's place in it (or its cold part's, where the compiler
+// moved the throw), as the linker's symbol table tells.
+TEST(ApplicationError, AStaticallyLinkedProgramReportsTheAddressToo) {
+  ProgramRun run = RunHelper("convert", APPLICATION_ERROR_STATIC_PROGRAM);
+  EXPECT_EQ(run.exit_code, 1);
+  std::smatch at;
+  ASSERT_TRUE(std::regex_search(run.err, at, std::regex(" at ([0-9A-F]{4}):([0-9A-F]{4})\\.\n"))) << run.err;
+  uintptr_t reported = std::stoul(at[1].str(), nullptr, 16) << 16 | std::stoul(at[2].str(), nullptr, 16);
+  std::string symbols = testing::TempDir() + "app_error_symbols_" + std::to_string(getpid());
+  std::string command = std::string("nm -C --defined-only ") + APPLICATION_ERROR_STATIC_PROGRAM + " >" + symbols;
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::string table = Slurp(symbols);
+  std::remove(symbols.c_str());
+  std::smatch header;
+  ASSERT_TRUE(std::regex_search(table, header, std::regex("([0-9a-f]+) [A-Za-z] __ehdr_start\n")));
+  uintptr_t image = std::stoul(header[1].str(), nullptr, 16);
+  std::regex body("([0-9a-f]+) t \\(anonymous namespace\\)::Body\\(\\)( \\[clone \\.cold\\])?\n");
+  bool inside = false;
+  for (std::sregex_iterator it(table.begin(), table.end(), body), end; it != end; ++it) {
+    uintptr_t function = std::stoul((*it)[1].str(), nullptr, 16) - image;
+    inside = inside || (reported >= function && reported < function + 256);
+  }
+  EXPECT_TRUE(inside) << "reported " << std::hex << reported << ", not inside Body:\n" << table;
+}
+#endif
 
 TEST(ApplicationError, MessageEndingInAPeriodGetsNoSecondOne) {
   ProgramRun run = RunHelper("period");

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
+#include "platform/dos/dos_handles.h"
 #include "platform/win16/gdi.h"
 #include "platform/win16/kernel.h"
 #include "platform/win16/kernel/module.h"
@@ -26,9 +29,44 @@ TEST(GetModuleFileName, GoesThroughTheDriveTable) {
   char buffer[256];
   GetModuleFileName(GetProgramInstance(), buffer, sizeof buffer);
   EXPECT_STREQ(buffer, "D:\\Apps\\Setup.exe");
-  SetModuleHostPath("/not/on/any/drive");
-  EXPECT_EQ(GetModuleFileName(GetProgramInstance(), buffer, sizeof buffer), 0);
   SetModuleHostPath(std::nullopt);
+}
+
+// Whatever the program file's host name and however deep it lies, the name
+// the module reports opens that very file.
+TEST(GetModuleFileName, AlwaysLeadsBackToTheFile) {
+  const std::string deep = std::string(60, 'd') + "/" + std::string(60, 'e') + "/" + std::string(40, 'f');
+  const struct {
+    const char* why;
+    std::string relative;  // below drive C:'s root
+  } cases[] = {
+      {"a character outside code page 437", "a b\xE2\x82\xAC.exe"},        // a b€.exe
+      {"a name outside code page 1252", "\xD0\xB0\xD1\x80\xD1\x85\xD0\xB8\xD0\xB2.exe"},  // архив.exe
+      {"a folder outside code page 1252", "\xE6\x96\x87\xE6\xA1\xA3/setup.exe"},  // 文档/setup.exe
+      {"a path deeper than DOS passes on", deep + "/setup.exe"},
+      {"a deep path and a long name", deep + "/" + std::string(90, 'n') + ".exe"},
+      {"outside every drive", "../outside.exe"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    TempDriveTable drives;
+    const std::string root = drives.AddDrive('C');
+    const std::string host = (std::filesystem::path(root) / c.relative).lexically_normal().string();
+    std::filesystem::create_directories(std::filesystem::path(host).parent_path());
+    std::ofstream(host, std::ios::binary) << "the program's own bytes";
+    SetModuleHostPath(host);
+    char buffer[256];
+    const int n = GetModuleFileName(GetProgramInstance(), buffer, sizeof buffer);
+    ASSERT_GT(n, 0);
+    EXPECT_LE(n, 79) << buffer;
+    const int16_t handle = DosOpen(buffer, 0x40);
+    ASSERT_GE(handle, 0) << buffer;
+    char read[64] = {};
+    EXPECT_EQ(DosRead(handle, read, sizeof read - 1), 23);
+    EXPECT_STREQ(read, "the program's own bytes");
+    DosClose(handle);
+    SetModuleHostPath(std::nullopt);
+  }
 }
 
 TEST(LoadString, ReadsStringOneFromItsSlot) {

@@ -108,6 +108,25 @@ TEST_F(InputTest, FocusMovesWithSetFocusAndKeysFollowIt) {
   EXPECT_EQ(GetFocus(), 0);
 }
 
+// A back end that knows the host's layout hands each key's character along:
+// letters the US layout lacks, and keys whose character differs from it.
+TEST_F(InputTest, CharactersComeFromTheHostLayoutWhereTheKeyBringsOne) {
+  SetFocus(right);
+  MessageLog().clear();
+  display->TypeKey(VK_OEM_8, 0xE9);      // é on a French keyboard
+  display->TypeKey(VK_OEM_8, 0xFC);      // ü on a German one, the same key code
+  display->TypeKey(VK_OEM_PLUS, '+');    // German '+' where the US key has '='
+  display->TypeKey('Z', 'y');            // the key the German layout calls Z
+  display->TypeKey('Q');                 // no character given: the US layout
+  display->PressKey(VK_CONTROL);
+  display->TypeKey('A', 'a');            // Ctrl+A stays a control character
+  display->ReleaseKey(VK_CONTROL);
+  RunMessagesUntilIdle();
+  std::string chars;
+  for (auto& m : Received(right, WM_CHAR)) chars += static_cast<char>(m.wp);
+  EXPECT_EQ(chars, "\xE9\xFC+yq\x01");
+}
+
 TEST_F(InputTest, AWindowActiveAgainGetsBackTheChildThatHadTheFocus) {
   const std::pair<const char*, std::function<void()>> interruptions[] = {
       {"another window clicked, then this one's caption",
