@@ -9,10 +9,10 @@ namespace {
 
 constexpr std::string_view kRefusedInNames = "\\/:*?\"<>|";
 
+// As an archive's names: no control character of ASCII, none of the
+// separators and wildcards; every byte from 0x80 up, as DOS takes them.
 bool IsNameCharacter(unsigned char c) {
-  // The five bytes code page 1252 leaves undefined stand for C1 controls.
-  const bool control = c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
-  return !control && kRefusedInNames.find(static_cast<char>(c)) == std::string_view::npos;
+  return c >= 0x20 && c != 0x7F && kRefusedInNames.find(static_cast<char>(c)) == std::string_view::npos;
 }
 
 // The characters of a UTF-8 text that an alias can keep: name characters of

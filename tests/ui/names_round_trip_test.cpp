@@ -27,16 +27,14 @@ namespace fs = std::filesystem;
 const std::string kBuildTool = std::string(VORPA_BUILD_DIR) + "/tools/vorpa-build";
 const std::string kStub = std::string(VORPA_BUILD_DIR) + "/sfx/vorpa-sfx";
 
-// The bytes of code page 1252 a DOS name can hold: defined, no control
-// character, none of the characters DOS refuses in names.
+// The bytes of code page 1252 the building tool takes in a name: no control
+// character, none of the characters DOS refuses in names. The five bytes 1252
+// leaves undefined come from host names with the C1 code points of the same number.
 std::vector<unsigned char> NameBytes() {
   std::vector<unsigned char> bytes;
   const std::string refused = "\\/:*?\"<>|";
-  for (int b = 0x20; b <= 0xFF; ++b) {
-    const bool undefined = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
-    if (!undefined && b != 0x7F && refused.find(static_cast<char>(b)) == std::string::npos)
-      bytes.push_back(static_cast<unsigned char>(b));
-  }
+  for (int b = 0x20; b <= 0xFF; ++b)
+    if (b != 0x7F && refused.find(static_cast<char>(b)) == std::string::npos) bytes.push_back(static_cast<unsigned char>(b));
   return bytes;
 }
 
