@@ -4,34 +4,35 @@
 # x_server_cleanup).
 
 # Starts Xvfb with the arguments given on the first free display from 160 on
-# (no lock file, no socket, a port nobody uses) and waits until it answers;
-# sets X_SERVER (its process id) and X_DISPLAY_NUMBER. Where the function
-# x_server_prepare is defined it is called with the number first (to file a
-# cookie the server reads as it starts).
+# and waits until it answers; sets X_SERVER (its process id) and
+# X_DISPLAY_NUMBER. A server tells on -displayfd when it listens, so a display
+# taken by a test running beside this one is never mistaken for ours. Where the
+# function x_server_prepare is defined it is called with the number first (to
+# file a cookie the server reads as it starts).
 x_server_start() {
-  local n ready
+  local n log ready
+  log=$(mktemp) ready=$(mktemp)
   X_SERVER=
   for n in $(seq 160 220); do
     { [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; } && continue
     if declare -F x_server_prepare >/dev/null; then x_server_prepare "$n"; fi
-    Xvfb ":$n" "$@" >"${TMPDIR:-/tmp}/xvfb.$$.log" 2>&1 &
+    Xvfb ":$n" -displayfd 3 "$@" 3>"$ready" >"$log" 2>&1 &
     X_SERVER=$!
-    ready=
     for _ in $(seq 100); do
-      if xdpyinfo -display ":$n" >/dev/null 2>&1; then ready=1; break; fi
+      [ -s "$ready" ] && break
       kill -0 "$X_SERVER" 2>/dev/null || break
       sleep 0.1
     done
-    if [ -n "$ready" ]; then
+    if [ -s "$ready" ]; then
       X_DISPLAY_NUMBER=$n
-      rm -f "${TMPDIR:-/tmp}/xvfb.$$.log"
+      rm -f "$log" "$ready"
       return 0
     fi
     x_server_stop
   done
   echo "no X server could be started:" >&2
-  cat "${TMPDIR:-/tmp}/xvfb.$$.log" >&2
-  rm -f "${TMPDIR:-/tmp}/xvfb.$$.log"
+  cat "$log" >&2
+  rm -f "$log" "$ready"
   return 1
 }
 
