@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "archive/pchar_buffer.h"
 #include "codec/byte_source_sink.h"
 #include "codec/decoder.h"
 #include "codec/encoder.h"
 #include "extract/extraction_run.h"
 #include "extract/progress_reporter.h"
+#include "platform/runtime/pchar_buffer.h"
 #include "platform/win16/display/headless_display.h"
 #include "platform/win16/gdi.h"
 #include "platform/win16/kernel.h"

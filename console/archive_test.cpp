@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "archive/extraction_state.h"
 #include "console/archive_drives.h"
 #include "console/console_run.h"
 #include "console/directory_entries.h"

@@ -3,18 +3,19 @@
 #include <cstdint>
 
 #include "archive/entry_line.h"
-#include "archive/pchar_buffer.h"
+#include "archive/extraction_state.h"
 #include "archive/string_list.h"
 #include "codec/decoder.h"
 #include "extract/directory_creation.h"
 #include "extract/dos_timestamp.h"
-#include "extract/extraction_run.h"
+#include "extract/error_box.h"
 #include "platform/dos/dos_files.h"
 #include "platform/dos/dos_handles.h"
 #include "platform/dos/dos_path.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/runtime/float_text.h"
 #include "platform/runtime/int_text.h"
+#include "platform/runtime/pchar_buffer.h"
 #include "platform/win16/kernel.h"
 #include "platform/win16/user.h"
 
@@ -56,6 +57,13 @@ TEntryEnd EndOfDecoding() {
   if (FCancel && (FFileTotal < FFileSize || FFileWritten != FFileLength)) return TEntryEnd::Cancelled;
   if (FOutputStop == TOutputStop::SizePassed || FFileWritten != FFileLength) return TEntryEnd::Damaged;
   return TEntryEnd::Complete;
+}
+
+// Shows the "Error" box and stops the run: no further entry starts and
+// SelfExtract answers False.
+void StopRun(const char* what, const ShortString& subject) {
+  ShowErrorBox(what, subject);
+  FCancel = true;
 }
 
 void RestoreDate(const ShortString& sFile, uint32_t lDate) {

@@ -16,13 +16,13 @@
 #include <span>
 #include <string>
 
-#include "archive/pchar_buffer.h"
 #include "extract/extraction_run.h"
 #include "extract/progress_reporter.h"
 #include "fuzz/support/fuzz_check.h"
 #include "fuzz/support/fuzz_input.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/runtime/int_text.h"
+#include "platform/runtime/pchar_buffer.h"
 #include "platform/win16/constants.h"
 #include "tests/support/resource_counts.h"
 #include "tests/support/scripted_message_box.h"

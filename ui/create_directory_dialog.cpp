@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "archive/pchar_buffer.h"
 #include "extract/directory_creation.h"
 #include "platform/dos/dos_path.h"
 #include "platform/runtime/charset.h"
 #include "platform/runtime/exceptions.h"
+#include "platform/runtime/pchar_buffer.h"
 #include "platform/win16/kernel.h"
 #include "platform/win16/user.h"
 #include "ui/main_window.h"

@@ -1,9 +1,9 @@
 // Building the directory list from a path and reading a path back from it.
 #include "ui/directory_list.h"
 
-#include "archive/pchar_buffer.h"
 #include "platform/dos/dos_attributes.h"
 #include "platform/runtime/int_text.h"
+#include "platform/runtime/pchar_buffer.h"
 #include "platform/win16/user.h"
 #include "ui/directory_search.h"
 #include "ui/list_item_support.h"

@@ -1,6 +1,6 @@
 // Drawing one item of the directory list: folder picture indented by depth,
 // and only the text box highlighted.
-#include "archive/pchar_buffer.h"
+#include "platform/runtime/pchar_buffer.h"
 #include "platform/win16/gdi.h"
 #include "platform/win16/user.h"
 #include "platform/win16/user/scoped_gdi.h"

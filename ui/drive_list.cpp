@@ -1,8 +1,8 @@
 // Filling the drive list once and selecting the drive of curDir.
 #include "ui/drive_list.h"
 
-#include "archive/pchar_buffer.h"
 #include "platform/runtime/int_text.h"
+#include "platform/runtime/pchar_buffer.h"
 #include "platform/win16/user.h"
 #include "ui/directory_list.h"
 #include "ui/list_item_support.h"

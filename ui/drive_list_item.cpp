@@ -1,5 +1,5 @@
 // Drawing one item of the drive list: the drive's picture and its text.
-#include "archive/pchar_buffer.h"
+#include "platform/runtime/pchar_buffer.h"
 #include "platform/win16/gdi.h"
 #include "platform/win16/user.h"
 #include "platform/win16/user/scoped_gdi.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "archive/pchar_buffer.h"
 #include "platform/dos/dos_attributes.h"
+#include "platform/runtime/pchar_buffer.h"
 #include "platform/win16/kernel.h"
 #include "ui/directory_search.h"
 #include "ui/drive_list.h"

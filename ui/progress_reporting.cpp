@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "archive/pchar_buffer.h"
 #include "platform/runtime/int_text.h"
+#include "platform/runtime/pchar_buffer.h"
 #include "platform/win16/gdi.h"
 #include "platform/win16/kernel.h"
 #include "platform/win16/user.h"

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "archive/extraction_state.h"
 #include "extract/extraction_run.h"
 #include "extract/progress_reporter.h"
 #include "tests/extract/encoded_archive.h"

@@ -9,8 +9,10 @@
 
 #include <csignal>
 
+#include "archive/extraction_state.h"
 #include "archive/string_list.h"
 #include "codec/stream_format.h"
+#include "extract/entry_data.h"
 #include "platform/dos/dos_datetime.h"
 #include "platform/dos/dos_handles.h"
 #include "platform/win16/kernel.h"

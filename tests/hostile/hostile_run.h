@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "archive/pchar_buffer.h"
+#include "archive/extraction_state.h"
 #include "extract/extraction_run.h"
 #include "extract/progress_reporter.h"
 #include "platform/runtime/exceptions.h"
+#include "platform/runtime/pchar_buffer.h"
 #include "platform/win16/constants.h"
 #include "tests/extract/encoded_archive.h"
 #include "tests/support/resource_counts.h"

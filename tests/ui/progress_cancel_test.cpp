@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "archive/extraction_state.h"
 #include "extract/extraction_run.h"
 #include "extract/progress_reporter.h"
 #include "platform/win16/user/window_system.h"

@@ -1,4 +1,4 @@
-#include "archive/pchar_buffer.h"
+#include "platform/runtime/pchar_buffer.h"
 
 #include <cstring>
 
