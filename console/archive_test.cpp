@@ -7,8 +7,8 @@
 #include "console/console_run.h"
 #include "console/directory_entries.h"
 #include "console/host_directories.h"
-#include "console/interrupt.h"
 #include "extract/extraction_run.h"
+#include "platform/runtime/interrupt_guard.h"
 #include "platform/win16/kernel.h"
 #include "platform/win16/kernel/module.h"
 
@@ -28,7 +28,7 @@ ExitCode TestArchive(const std::string& shown_name) {
     run.after_block = [] { _llseek(FOutputFile, 0, 0); };
     sound = RunOnConsole(run);
   }
-  interrupt.EndIfInterrupted();
+  EndIfInterrupted();
   if (!sound) {
     std::printf("%s: test failed\n", shown_name.c_str());
     return kExitFailure;

@@ -14,8 +14,8 @@
 #include "console/console_run.h"
 #include "console/directory_entries.h"
 #include "console/host_directories.h"
-#include "console/interrupt.h"
 #include "console/terminal_input.h"
+#include "platform/runtime/interrupt_guard.h"
 #include "platform/win16/kernel/module.h"
 
 namespace {
@@ -64,7 +64,7 @@ ExitCode ExtractOnConsole(const ExtractOptions& options) {
   TerminalMessageBox boxes(options.existing, CanAskOnTerminal());
   const std::optional<std::string> target = options.directory ? options.directory : AskForTarget();
   if (!target) {
-    interrupt.EndIfInterrupted();
+    EndIfInterrupted();
     std::fputs("Nothing extracted.\n", stderr);
     return kExitFailure;
   }
@@ -76,6 +76,6 @@ ExitCode ExtractOnConsole(const ExtractOptions& options) {
   run.restore_dates = options.restore_dates;
   run.restore_attributes = options.restore_attributes;
   const bool done = RunOnConsole(run);
-  interrupt.EndIfInterrupted();
+  EndIfInterrupted();
   return done ? kExitSuccess : kExitFailure;
 }

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "console/archive_drives.h"
-#include "console/interrupt.h"
 #include "console/progress_line.h"
 #include "extract/extraction_run.h"
 #include "extract/progress_reporter.h"
+#include "platform/runtime/interrupt_guard.h"
 
 namespace {
 

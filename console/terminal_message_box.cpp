@@ -6,8 +6,8 @@
 
 #include "console/archive_drives.h"
 #include "console/command_runner.h"
-#include "console/interrupt.h"
 #include "console/terminal_input.h"
+#include "platform/runtime/interrupt_guard.h"
 #include "platform/win16/constants.h"
 
 namespace {

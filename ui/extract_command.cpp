@@ -1,6 +1,7 @@
 #include "ui/extract_command.h"
 
 #include "extract/extraction_run.h"
+#include "platform/runtime/interrupt_guard.h"
 #include "platform/win16/kernel.h"
 #include "platform/win16/user.h"
 #include "ui/exports.h"
@@ -11,6 +12,14 @@
 namespace {
 // An option is on only when its box answers exactly 1.
 bool Checked(HWND hwndDlg, int id) { return SendDlgItemMessage(hwndDlg, id, BM_GETCHECK, 0, 0) == 1; }
+
+// A signal or the display lost during the run ends the program, but only
+// once the run has stopped and removed the entry under way.
+bool ExtractUntilInterrupted(HWND progress, bool bUseDirectories, bool bOverwrite, bool bRestoreAttr,
+                             bool bRestoreDate) {
+  InterruptGuard interrupt;  // ends the program as it goes, when an end was noted
+  return SelfExtract(progress, curDir, bUseDirectories, bOverwrite, bRestoreAttr, bRestoreDate);
+}
 }  // namespace
 
 void ExtractCommand(HWND hwndDlg) {
@@ -22,7 +31,7 @@ void ExtractCommand(HWND hwndDlg) {
   bool bOverwrite = Checked(hwndDlg, kOverwriteBox);
   bool bRestoreAttr = Checked(hwndDlg, kAttributesBox);
   bool bRestoreDate = Checked(hwndDlg, kDateTimeBox);
-  bool done = SelfExtract(hDlgProgress, curDir, bUseDirectories, bOverwrite, bRestoreAttr, bRestoreDate);
+  bool done = ExtractUntilInterrupted(hDlgProgress, bUseDirectories, bOverwrite, bRestoreAttr, bRestoreDate);
   EnableWindow(hwndDlg, TRUE);
   DestroyWindow(hDlgProgress);
   if (done) DestroyWindow(hwndDlg);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/runtime/int_text.h"
+#include "platform/runtime/interrupt_guard.h"
 #include "platform/runtime/pchar_buffer.h"
 #include "platform/win16/gdi.h"
 #include "platform/win16/kernel.h"
@@ -67,10 +68,13 @@ void ShowPercent(int16_t percent) {
 }  // namespace
 
 void Progress(const ShortString& FileName, int32_t /*FileBytesWritten*/, int32_t /*FileBytes*/,
-              int32_t TotalBytesWritten, int32_t TotalBytes, bool& /*Cancel*/) {
+              int32_t TotalBytesWritten, int32_t TotalBytes, bool& Cancel) {
   ShowFileName(FileName);
   ShowPercent(Percent(TotalBytesWritten, TotalBytes));
   ProcessMessages();
+  // A signal or the display lost ends the program once the run has removed
+  // the entry under way, as Cancel does.
+  if (Interrupted()) Cancel = true;
 }
 
 void ProcessMessages() {

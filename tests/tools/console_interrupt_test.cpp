@@ -1,4 +1,4 @@
-// Ctrl-C on the terminal or SIGTERM while a self-extractor runs on the
+// Ctrl-C on the terminal, SIGTERM or SIGHUP while a self-extractor runs on the
 // console, in the stub's console mode and in vorpa-build extract: the entry
 // under way is removed, the finished one stays, and the program ends by that
 // signal.
@@ -65,11 +65,12 @@ TEST(ConsoleInterrupt, RemovesTheEntryUnderWay) {
       {{stub, "-d", "out"}, SIGTERM, false},
       {{kToolPath, "extract", "slow.exe", "-d", "out"}, SIGINT, false},
       {{kToolPath, "extract", "slow.exe", "-d", "out"}, SIGTERM, false},
+      {{stub, "-d", "out"}, SIGHUP, false},  // the terminal closed
       {{stub, "--test"}, SIGINT, true},
       {{kToolPath, "test", "slow.exe"}, SIGTERM, true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.argv[0] + " " + c.argv[1] + (c.signal == SIGINT ? " Ctrl-C" : " SIGTERM"));
+    SCOPED_TRACE(c.argv[0] + " " + c.argv[1] + (c.signal == SIGINT ? " Ctrl-C" : " " + std::string(sigabbrev_np(c.signal))));
     fs::remove_all(box.Path("out"));
     const fs::path where = box.Path(c.testing ? "tmp" : "out");
     fs::create_directories(where);
@@ -82,7 +83,7 @@ TEST(ConsoleInterrupt, RemovesTheEntryUnderWay) {
     if (c.signal == SIGINT) {
       session.Type("\x03");
     } else {
-      session.Signal(SIGTERM);
+      session.Signal(c.signal);
     }
     const int status = session.Wait();
     ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status) << "\n" << session.Output();

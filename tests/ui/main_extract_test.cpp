@@ -1,5 +1,6 @@
 // The Extract command through the real program: a run that ends the program,
 // and runs that leave the main dialog as it was.
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "platform/dos/dos_attributes.h"
 #include "platform/dos/dos_datetime.h"
 #include "platform/runtime/heap.h"
+#include "platform/runtime/interrupt_guard.h"
 #include "platform/win16/kernel/application_error.h"
 #include "platform/win16/dialogs/message_box_dialog.h"
 #include "platform/win16/user/window_system.h"
@@ -18,6 +20,7 @@
 #include "ui/main_dialog_commands.h"
 #include "ui/main_window.h"
 #include "ui/progress_dialog.h"
+#include "ui/progress_reporting.h"
 
 namespace {
 
@@ -176,6 +179,51 @@ TEST_F(ExtractCommandTest, AnExceptionOutOfTheRunEndsTheProgramThroughTheApplica
   EXPECT_EQ(RunProgram(RunMainDialog), 1);
   EXPECT_FALSE(std::filesystem::exists(drives.HostPath('C', "OUT/a.txt")));
   ExpectGdiObjectsAsAtStart();
+}
+
+}  // namespace
+
+namespace {
+
+// A signal, or the display lost, while an entry is written: the program ends
+// as asked only once the run has removed that entry; the one finished stays.
+TEST_F(ExtractCommandTest, AnEndAskedForDuringARunLeavesNoEntryCutShort) {
+  const struct {
+    const char* what;
+    std::function<void()> ask;
+    std::function<bool(int)> ended;
+    const char* said;  // on standard error
+  } cases[] = {
+      {"SIGTERM", [] { raise(SIGTERM); }, ::testing::KilledBySignal(SIGTERM), ""},
+      {"SIGHUP", [] { raise(SIGHUP); }, ::testing::KilledBySignal(SIGHUP), ""},
+      {"SIGINT", [] { raise(SIGINT); }, ::testing::KilledBySignal(SIGINT), ""},
+      {"display lost", [] { EndProgram("The connection to the X display was lost.", 1); },
+       ::testing::ExitedWithCode(1), "^The connection to the X display was lost.\n$"},
+  };
+  constexpr int kBlocksIntoBig = 5;
+  SelfExtractorFile program(drives, EncodedArchive({{"A.TXT", "alpha"}, {"BIG.DAT", VariedBytes(4 << 20)}}));
+  const std::string big = drives.HostPath('C', "OUT/BIG.DAT");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(drives.HostPath('C', "OUT/A.TXT"));
+    const auto run = [&] {
+      int blocks = 0;
+      ProgressReporter = [&](const ShortString& name, int32_t file_written, int32_t file_bytes,
+                             int32_t total_written, int32_t total_bytes, bool& cancel) {
+        if (name.view().ends_with("BIG.DAT") && ++blocks == kBlocksIntoBig) {
+          // Not under way yet, the test would prove nothing: it fails with this code.
+          if (std::filesystem::file_size(big) == 0) std::_Exit(3);
+          c.ask();
+        }
+        Progress(name, file_written, file_bytes, total_written, total_bytes, cancel);
+      };
+      WhenIdle([&] { Click(CentreOf(hDlg, kExtractButton)); });
+      RunMainDialog();
+    };
+    EXPECT_EXIT(run(), c.ended, c.said);
+    EXPECT_EQ(drives.ReadHostFile('C', "OUT/A.TXT"), "alpha");
+    EXPECT_FALSE(std::filesystem::exists(big)) << "the entry under way was left";
+  }
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "platform/win16/display/xcb_display.h"
 
+#include <poll.h>
 #include <time.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/runtime/charset.h"
+#include "platform/runtime/interrupt_guard.h"
 #include "platform/win16/display/xcb_connect.h"
 #include "platform/win16/display/xcb_image.h"
 #include "platform/win16/display/xcb_keyboard.h"
@@ -71,6 +72,7 @@ class XcbDisplay : public DisplayBackend {
   void GetUsableArea(int* width, int* height) const;
   void SetWindowProperties(int x, int y, int width, int height);
   xcb_generic_event_t* NextEvent(bool wait);
+  void WaitForServer() const;
   bool Translate(const xcb_generic_event_t* e, InputEvent* event);
   bool TranslateButton(const xcb_button_press_event_t& e, InputEvent* event) const;
   bool TranslateKey(const xcb_key_press_event_t& e, InputEvent* event);
@@ -244,13 +246,24 @@ void XcbDisplay::Present(const Surface& screen) {
 
 xcb_generic_event_t* XcbDisplay::NextEvent(bool wait) {
   if (lookahead_) return std::exchange(lookahead_, nullptr);
-  xcb_generic_event_t* e = wait ? xcb_wait_for_event(connection_) : xcb_poll_for_event(connection_);
-  if (!e && xcb_connection_has_error(connection_)) {
-    // As X clients do when their server goes away: there is nothing left to show the program on.
-    std::fprintf(stderr, "The connection to the X display was lost.\n");
-    std::exit(1);
+  for (;;) {
+    if (xcb_generic_event_t* e = xcb_poll_for_event(connection_)) return e;
+    // As X clients do when their server goes away: there is nothing left to
+    // show the program on. A run under way stops first.
+    if (xcb_connection_has_error(connection_)) EndProgram("The connection to the X display was lost.", 1);
+    if (!wait) return nullptr;
+    // During a run the program waits for input only in a box the run shows,
+    // when no entry is open: a noted end may end the program here.
+    EndIfInterrupted();
+    WaitForServer();
   }
-  return e;
+}
+
+// Until the server sends something or an end is noted; a signal that comes
+// just before the wait still wakes it through the guard's pipe.
+void XcbDisplay::WaitForServer() const {
+  pollfd fds[2] = {{xcb_get_file_descriptor(connection_), POLLIN, 0}, {InterruptWakeFd(), POLLIN, 0}};
+  poll(fds, 2, -1);  // a wake descriptor of -1 (no guard) is left out by poll
 }
 
 bool XcbDisplay::NextInput(InputEvent* event, bool wait) {
