@@ -179,6 +179,18 @@ std::vector<Command> SampleDialogTest::CommandsFrom(int id) const {
   return found;
 }
 
+void PrintTo(const Notice& n, std::ostream* os) { *os << "{id " << n.id << ", code " << n.code << "}"; }
+
+Notices SampleDialogTest::TakeCommands() const {
+  Notices notices;
+  for (const Command& c : CommandLog()) {
+    EXPECT_EQ(c.control, GetDlgItem(dlg, c.id)) << "command " << c.id;
+    notices.push_back({c.id, c.code});
+  }
+  CommandLog().clear();
+  return notices;
+}
+
 std::string SampleDialogTest::Screenshot(const char* name) const {
   std::filesystem::path dir = std::filesystem::path(VORPA_BUILD_DIR) / "gallery";
   std::filesystem::create_directories(dir);

@@ -4,6 +4,7 @@
 // requests and commands it gets and draws the items as the program does.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,15 @@ struct Command {
   HWND control;
   WORD code;
 };
+
+// A command as a sequence check sees it: the control's id and its notification.
+struct Notice {
+  int id;
+  WORD code;
+  bool operator==(const Notice&) const = default;
+};
+using Notices = std::vector<Notice>;
+void PrintTo(const Notice& n, std::ostream* os);
 
 class SampleDialogTest : public ::testing::Test {
  protected:
@@ -40,6 +50,9 @@ class SampleDialogTest : public ::testing::Test {
   void DoubleClickAt(POINT screen);
   std::vector<DRAWITEMSTRUCT> DrawsFor(int id) const;
   std::vector<Command> CommandsFrom(int id) const;
+  // Every command since the last call, in order, and a fresh log; each must
+  // come from the control its id names.
+  Notices TakeCommands() const;
   std::string Screenshot(const char* name) const;
   LRESULT Send(int id, UINT msg, WPARAM wp = 0, LPARAM lp = 0) const { return SendDlgItemMessage(dlg, id, msg, wp, lp); }
 

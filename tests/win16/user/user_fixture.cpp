@@ -1,5 +1,7 @@
 #include "tests/win16/user/user_fixture.h"
 
+#include <algorithm>
+
 #include "platform/win16/gdi/device.h"
 
 std::vector<LoggedMessage>& MessageLog() {
@@ -46,6 +48,16 @@ std::vector<LoggedMessage> UserTest::Received(HWND hwnd, UINT message) const {
     if (m.hwnd == hwnd && m.message == message) found.push_back(m);
   return found;
 }
+
+Deliveries UserTest::SequenceOf(std::initializer_list<UINT> messages) const {
+  Deliveries sequence;
+  for (const LoggedMessage& m : MessageLog())
+    if (std::find(messages.begin(), messages.end(), m.message) != messages.end())
+      sequence.push_back({m.hwnd, m.message});
+  return sequence;
+}
+
+void PrintTo(const Delivery& d, std::ostream* os) { *os << "{window " << d.hwnd << ", message 0x" << std::hex << d.message << std::dec << "}"; }
 
 POINT UserTest::ClientPointOnScreen(HWND hwnd, int x, int y) const {
   POINT pt{x, y};
