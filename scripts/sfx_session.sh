@@ -24,11 +24,13 @@ sfx_wait_title() {
 }
 
 # Prints how the program with process id $1 ended: its exit status, or
-# "still running" (and it is killed) when it has not ended within 30 seconds,
-# so that a program waiting in a box it should not show fails the test at once.
+# "still running" (and it is killed) when it has not ended within $2 seconds
+# (30 if not given), so that a program waiting in a box it should not show
+# fails the test at once. Call it in the shell that started the program, not
+# in $(...): a subshell cannot learn how its parent's child ended.
 sfx_wait_exit() {
   local status=0
-  for _ in $(seq 300); do
+  for _ in $(seq $((${2:-30} * 10))); do
     if ! kill -0 "$1" 2>/dev/null; then
       wait "$1" || status=$?
       echo "$status"

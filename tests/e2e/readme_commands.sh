@@ -24,7 +24,7 @@ commands=$(awk '/^```sh$/ {inside=1; next} /^```/ {inside=0} inside' "$readme" |
 while IFS= read -r line; do
   echo "\$ $line"
   status=0
-  env -u DISPLAY -u WAYLAND_DISPLAY -u VORPA_DISPLAY bash -c "$line" </dev/null >out.txt 2>err.txt || status=$?
+  env -u DISPLAY -u VORPA_DISPLAY bash -c "$line" </dev/null >out.txt 2>err.txt || status=$?
   cat out.txt err.txt
   [ "$status" = 0 ] || { echo "exit code $status" >&2; exit 1; }
 done <<< "$commands"

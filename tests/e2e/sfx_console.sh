@@ -14,7 +14,7 @@ head -c 5000 /dev/urandom > "$work/in/docs/data.bin"
 
 # No display, no terminal, no -d.
 status=0
-(cd "$work/run" && env -u DISPLAY -u WAYLAND_DISPLAY -u VORPA_DISPLAY -u SDL_VIDEODRIVER \
+(cd "$work/run" && env -u DISPLAY -u VORPA_DISPLAY \
   timeout 20 "$work/s.exe" </dev/null >"$work/out" 2>"$work/err") || status=$?
 [ "$status" = 2 ] || { echo "no display, no terminal: exit code $status, not 2" >&2; cat "$work/err" >&2; exit 1; }
 grep -q "no display" "$work/err" && grep -q "give it with -d DIR" "$work/err" ||

@@ -15,6 +15,7 @@ y=$(( (480 - 200) / 2 + 25 + 80 ))
 env -u VORPA_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
   set -eu
   "$1" "$2/report.txt" & pid=$!
+  trap "kill -9 $pid 2>/dev/null || true" EXIT
   wid=$(timeout 10 xdotool search --sync --onlyvisible --name "^Vorpa Demo$" | head -n1)
   for _ in $(seq 50); do
     [ -s "$2/report.txt" ] && break

@@ -5,7 +5,7 @@ set -uo pipefail
 demo=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-env -u DISPLAY -u WAYLAND_DISPLAY -u VORPA_DISPLAY \
+env -u DISPLAY -u VORPA_DISPLAY \
   timeout 20 "$demo" "$work/report.txt" 2>"$work/stderr"
 status=$?
 if [ "$status" -eq 0 ] || [ "$status" -eq 124 ]; then

@@ -48,7 +48,7 @@ std::optional<fs::path> BigFileUnderWay(const fs::path& dir) {
 }
 
 TEST(ConsoleInterrupt, RemovesTheEntryUnderWay) {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "VORPA_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+  for (const char* name : {"DISPLAY", "VORPA_DISPLAY"}) unsetenv(name);
   Sandbox box;
   box.Write("slow.exe", SlowSelfExtractor());
   fs::permissions(box.Path("slow.exe"), fs::perms::owner_exec, fs::perm_options::add);

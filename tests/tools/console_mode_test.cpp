@@ -19,7 +19,7 @@ class ConsoleMode : public testing::Test {
  protected:
   void SetUp() override {
     // No display: the stub works on the terminal unless a test says otherwise.
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "VORPA_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+    for (const char* name : {"DISPLAY", "VORPA_DISPLAY"}) unsetenv(name);
     box_.Write("in/a.txt", "alpha\r\n");
     box_.Write("in/docs/" + kCafe, std::string(3000, 'c') + "end");
     const RunResult made = box_.Tool({"create", "--stub", kStubPath, "setup", "in/."});
