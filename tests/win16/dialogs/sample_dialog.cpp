@@ -179,10 +179,8 @@ std::vector<Command> SampleDialogTest::CommandsFrom(int id) const {
   return found;
 }
 
-void PrintTo(const Notice& n, std::ostream* os) { *os << "{id " << n.id << ", code " << n.code << "}"; }
-
-Notices SampleDialogTest::TakeCommands() const {
-  Notices notices;
+Steps SampleDialogTest::TakeCommands() const {
+  Steps notices;
   for (const Command& c : CommandLog()) {
     EXPECT_EQ(c.control, GetDlgItem(dlg, c.id)) << "command " << c.id;
     notices.push_back({c.id, c.code});

@@ -4,7 +4,6 @@
 // requests and commands it gets and draws the items as the program does.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "platform/win16/gdi.h"
 #include "platform/win16/user.h"
 #include "platform/win16/user/window_system.h"
+#include "tests/support/message_sequence.h"
 
 constexpr int kCombo = 5, kList = 6, kExtract = 1, kCancel = 2, kNames = 3, kDates = 7, kAttributes = 8,
               kOverwrite = 4, kEdit = 10, kCreateDir = 9, kBar = 11;
@@ -22,15 +22,6 @@ struct Command {
   HWND control;
   WORD code;
 };
-
-// A command as a sequence check sees it: the control's id and its notification.
-struct Notice {
-  int id;
-  WORD code;
-  bool operator==(const Notice&) const = default;
-};
-using Notices = std::vector<Notice>;
-void PrintTo(const Notice& n, std::ostream* os);
 
 class SampleDialogTest : public ::testing::Test {
  protected:
@@ -50,9 +41,9 @@ class SampleDialogTest : public ::testing::Test {
   void DoubleClickAt(POINT screen);
   std::vector<DRAWITEMSTRUCT> DrawsFor(int id) const;
   std::vector<Command> CommandsFrom(int id) const;
-  // Every command since the last call, in order, and a fresh log; each must
-  // come from the control its id names.
-  Notices TakeCommands() const;
+  // Every command since the last call as (control id, notification code), in
+  // order, and a fresh log; each must come from the control its id names.
+  Steps TakeCommands() const;
   std::string Screenshot(const char* name) const;
   LRESULT Send(int id, UINT msg, WPARAM wp = 0, LPARAM lp = 0) const { return SendDlgItemMessage(dlg, id, msg, wp, lp); }
 

@@ -31,7 +31,7 @@ TEST_F(KeyboardTest, EnterSendsTheDefaultButtonOrTheFocusedPushButtonAndEscapeCa
   TakeCommands();
   Type(VK_TAB);  // the list box: Enter is not its key
   Type(VK_RETURN);
-  EXPECT_EQ(TakeCommands(), (Notices{{kCombo, CBN_KILLFOCUS}, {kList, LBN_SETFOCUS}, {kExtract, BN_CLICKED}}));
+  EXPECT_EQ(TakeCommands(), (Steps{{kCombo, CBN_KILLFOCUS}, {kList, LBN_SETFOCUS}, {kExtract, BN_CLICKED}}));
   Type(VK_TAB);
   Type(VK_TAB);  // Cancel has the focus and shows as the default meanwhile
   EXPECT_EQ(SendDlgItemMessage(dlg, kCancel, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, DLGC_DEFPUSHBUTTON);
@@ -39,12 +39,12 @@ TEST_F(KeyboardTest, EnterSendsTheDefaultButtonOrTheFocusedPushButtonAndEscapeCa
   Screenshot("focus_push_button");
   TakeCommands();
   Type(VK_RETURN);
-  EXPECT_EQ(TakeCommands(), (Notices{{kCancel, BN_CLICKED}}));
+  EXPECT_EQ(TakeCommands(), (Steps{{kCancel, BN_CLICKED}}));
   Type(VK_TAB);  // a check box: the template's default comes back
   EXPECT_EQ(SendDlgItemMessage(dlg, kExtract, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, DLGC_DEFPUSHBUTTON);
   TakeCommands();
   Type(VK_ESCAPE);
-  EXPECT_EQ(TakeCommands(), (Notices{{kCancel, BN_CLICKED}}));
+  EXPECT_EQ(TakeCommands(), (Steps{{kCancel, BN_CLICKED}}));
 }
 
 WNDPROC g_list_proc = nullptr;

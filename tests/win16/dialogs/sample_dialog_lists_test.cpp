@@ -74,7 +74,7 @@ TEST_F(ListsTest, ClicksKeysAndDoubleClicksSelectDrawAndNotify) {
   ClickAt(At(kList, 20, 2 * h + 3));
   EXPECT_EQ(Send(kList, LB_GETCURSEL), 2);
   EXPECT_EQ(GetFocus(), GetDlgItem(dlg, kList));
-  EXPECT_EQ(TakeCommands(), (Notices{{kCombo, CBN_KILLFOCUS}, {kList, LBN_SETFOCUS}, {kList, LBN_SELCHANGE}}));
+  EXPECT_EQ(TakeCommands(), (Steps{{kCombo, CBN_KILLFOCUS}, {kList, LBN_SETFOCUS}, {kList, LBN_SELCHANGE}}));
   // Focus onto the list (on item 0), then the selection onto item 2.
   DrawLog().clear();
   ClickAt(At(kList, 20, 4 * h + 3));
@@ -94,10 +94,10 @@ TEST_F(ListsTest, ClicksKeysAndDoubleClicksSelectDrawAndNotify) {
   display->AdvanceClock(1000);
   DoubleClickAt(At(kList, 20, 3 * h + 3));
   EXPECT_EQ(Send(kList, LB_GETCURSEL), 3);
-  EXPECT_EQ(TakeCommands(), (Notices{{kList, LBN_SELCHANGE}, {kList, LBN_DBLCLK}}));
+  EXPECT_EQ(TakeCommands(), (Steps{{kList, LBN_SELCHANGE}, {kList, LBN_DBLCLK}}));
   Type(VK_DOWN);
   EXPECT_EQ(Send(kList, LB_GETCURSEL), 4);
-  EXPECT_EQ(TakeCommands(), (Notices{{kList, LBN_SELCHANGE}}));
+  EXPECT_EQ(TakeCommands(), (Steps{{kList, LBN_SELCHANGE}}));
   Type(VK_END);
   EXPECT_EQ(Send(kList, LB_GETCURSEL), 13);
   int visible = static_cast<int>(Send(kList, LB_GETTOPINDEX));
@@ -189,7 +189,7 @@ TEST_F(ListsTest, ComboOpensWithMouseAndKeysAndReportsSelections) {
   ClickAt(At(kCombo, 20, field.bottom + 2 * h + 4));
   EXPECT_EQ(Send(kCombo, CB_GETDROPPEDSTATE), 0);
   EXPECT_EQ(Send(kCombo, CB_GETCURSEL), 2);
-  EXPECT_EQ(TakeCommands(), (Notices{{kCombo, CBN_CLOSEUP}, {kCombo, CBN_SELCHANGE}}));
+  EXPECT_EQ(TakeCommands(), (Steps{{kCombo, CBN_CLOSEUP}, {kCombo, CBN_SELCHANGE}}));
   bool field_drawn = false;
   for (const DRAWITEMSTRUCT& d : DrawsFor(kCombo)) {
     EXPECT_EQ(d.CtlType, ODT_COMBOBOX);
@@ -204,7 +204,7 @@ TEST_F(ListsTest, ComboOpensWithMouseAndKeysAndReportsSelections) {
   TakeCommands();
   Type(VK_DOWN);
   EXPECT_EQ(Send(kCombo, CB_GETCURSEL), 3);
-  EXPECT_EQ(TakeCommands(), (Notices{{kCombo, CBN_SELCHANGE}}));
+  EXPECT_EQ(TakeCommands(), (Steps{{kCombo, CBN_SELCHANGE}}));
   // F4 opens; Escape closes the list and is not the dialog's Cancel.
   Type(VK_F4);
   EXPECT_EQ(Send(kCombo, CB_GETDROPPEDSTATE), 1);

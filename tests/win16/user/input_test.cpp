@@ -31,7 +31,7 @@ TEST_F(InputTest, ClickReachesTheWindowUnderThePointInClientCoordinates) {
     MessageLog().clear();
     Click(ClientPointOnScreen(*c.window, c.x, c.y));
     EXPECT_EQ(SequenceOf({WM_LBUTTONDOWN, WM_LBUTTONUP}),
-              (Deliveries{{*c.window, WM_LBUTTONDOWN}, {*c.window, WM_LBUTTONUP}}));
+              (Steps{{*c.window, WM_LBUTTONDOWN}, {*c.window, WM_LBUTTONUP}}));
     auto downs = Received(*c.window, WM_LBUTTONDOWN);
     ASSERT_EQ(downs.size(), 1u) << *c.window;
     EXPECT_EQ(LOWORD(downs[0].lp), c.x);
@@ -68,7 +68,7 @@ TEST_F(InputTest, ClickActivatesAndRaisesAWindow) {
   Click({150, 110});  // a part of `top`'s caption that `other` does not cover
   EXPECT_EQ(GetActiveWindow(), top);
   EXPECT_EQ(SequenceOf({WM_NCACTIVATE, WM_ACTIVATE}),
-            (Deliveries{{other, WM_NCACTIVATE}, {other, WM_ACTIVATE}, {top, WM_NCACTIVATE}, {top, WM_ACTIVATE}}));
+            (Steps{{other, WM_NCACTIVATE}, {other, WM_ACTIVATE}, {top, WM_NCACTIVATE}, {top, WM_ACTIVATE}}));
   auto activations = Received(top, WM_ACTIVATE);
   ASSERT_EQ(activations.size(), 1u);
   EXPECT_EQ(activations[0].wp, WA_CLICKACTIVE);
@@ -88,7 +88,7 @@ TEST_F(InputTest, FocusMovesWithSetFocusAndKeysFollowIt) {
   MessageLog().clear();
   EXPECT_EQ(SetFocus(right), left);
   EXPECT_EQ(GetFocus(), right);
-  ASSERT_EQ(SequenceOf({WM_KILLFOCUS, WM_SETFOCUS}), (Deliveries{{left, WM_KILLFOCUS}, {right, WM_SETFOCUS}}));
+  ASSERT_EQ(SequenceOf({WM_KILLFOCUS, WM_SETFOCUS}), (Steps{{left, WM_KILLFOCUS}, {right, WM_SETFOCUS}}));
   EXPECT_EQ(Received(left, WM_KILLFOCUS)[0].wp, right);
   EXPECT_EQ(Received(right, WM_SETFOCUS)[0].wp, left);
   display->TypeKeyWith(VK_SHIFT, 'A');

@@ -49,15 +49,13 @@ std::vector<LoggedMessage> UserTest::Received(HWND hwnd, UINT message) const {
   return found;
 }
 
-Deliveries UserTest::SequenceOf(std::initializer_list<UINT> messages) const {
-  Deliveries sequence;
+Steps UserTest::SequenceOf(std::initializer_list<UINT> messages) const {
+  Steps sequence;
   for (const LoggedMessage& m : MessageLog())
     if (std::find(messages.begin(), messages.end(), m.message) != messages.end())
       sequence.push_back({m.hwnd, m.message});
   return sequence;
 }
-
-void PrintTo(const Delivery& d, std::ostream* os) { *os << "{window " << d.hwnd << ", message 0x" << std::hex << d.message << std::dec << "}"; }
 
 POINT UserTest::ClientPointOnScreen(HWND hwnd, int x, int y) const {
   POINT pt{x, y};

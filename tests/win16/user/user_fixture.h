@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <ostream>
 #include <vector>
 
 #include "platform/win16/display/headless_display.h"
 #include "platform/win16/gdi.h"
 #include "platform/win16/user.h"
 #include "platform/win16/user/window_system.h"
+#include "tests/support/message_sequence.h"
 
 struct LoggedMessage {
   HWND hwnd;
@@ -18,15 +18,6 @@ struct LoggedMessage {
   WPARAM wp;
   LPARAM lp;
 };
-
-// One step of a message sequence: which window got which message.
-struct Delivery {
-  HWND hwnd;
-  UINT message;
-  bool operator==(const Delivery&) const = default;
-};
-using Deliveries = std::vector<Delivery>;
-void PrintTo(const Delivery& d, std::ostream* os);
 
 std::vector<LoggedMessage>& MessageLog();
 // Records the message and passes it to DefWindowProc.
@@ -47,8 +38,9 @@ class UserTest : public ::testing::Test {
   // Messages of one kind that one window got, in order.
   std::vector<LoggedMessage> Received(HWND hwnd, UINT message) const;
   int Count(HWND hwnd, UINT message) const { return static_cast<int>(Received(hwnd, message).size()); }
-  // The messages of these kinds, to any window, in the order they came.
-  Deliveries SequenceOf(std::initializer_list<UINT> messages) const;
+  // The messages of these kinds, to any window, in the order they came, as
+  // (window, message).
+  Steps SequenceOf(std::initializer_list<UINT> messages) const;
   POINT ClientPointOnScreen(HWND hwnd, int x, int y) const;
   COLORREF ScreenPixel(int x, int y) const;
 

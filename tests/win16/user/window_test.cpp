@@ -29,7 +29,7 @@ TEST_F(WindowTest, CreationSendsNcCreateThenCreateWithTheParameter) {
   ASSERT_TRUE(hwnd);
   EXPECT_EQ(seen_nc, &param);
   EXPECT_EQ(seen_create, &param);
-  EXPECT_EQ(SequenceOf({WM_NCCREATE, WM_CREATE}), (Deliveries{{hwnd, WM_NCCREATE}, {hwnd, WM_CREATE}}));
+  EXPECT_EQ(SequenceOf({WM_NCCREATE, WM_CREATE}), (Steps{{hwnd, WM_NCCREATE}, {hwnd, WM_CREATE}}));
   EXPECT_FALSE(CreateWindow("NoSuchClass", "", WS_POPUP, 0, 0, 1, 1, 0, 0, 0, nullptr));
   EXPECT_FALSE(UnregisterClass("WithParam", 0));  // a window still uses it
   DestroyWindow(hwnd);
@@ -58,7 +58,7 @@ TEST_F(WindowTest, DestroyReachesChildrenAndOwnedPopupsAndInvalidatesHandles) {
   for (HWND h : {top, child, grandchild, owned}) EXPECT_FALSE(IsWindow(h)) << h;
   // The parent hears WM_DESTROY while its children still exist, and is freed last.
   EXPECT_EQ(SequenceOf({WM_DESTROY, WM_NCDESTROY}),
-            (Deliveries{{owned, WM_DESTROY}, {owned, WM_NCDESTROY}, {top, WM_DESTROY}, {child, WM_DESTROY},
+            (Steps{{owned, WM_DESTROY}, {owned, WM_NCDESTROY}, {top, WM_DESTROY}, {child, WM_DESTROY},
                         {grandchild, WM_DESTROY}, {grandchild, WM_NCDESTROY}, {child, WM_NCDESTROY},
                         {top, WM_NCDESTROY}}));
   EXPECT_FALSE(DestroyWindow(top));
