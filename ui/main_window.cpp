@@ -5,6 +5,7 @@
 #include "platform/win16/display/display_backend.h"
 #include "platform/win16/gdi.h"
 #include "platform/win16/kernel.h"
+#include "platform/win16/kernel/module.h"
 #include "platform/win16/user.h"
 #include "platform/win16/dialogs/message_box_dialog.h"
 #include "resources/install_resources.h"
@@ -112,5 +113,6 @@ int RunSelfExtractor() {
   InstallMessageBoxDialog();
   RegisterProgramExports();
   ProgressReporter = Progress;
+  GiveModuleFolderItsDrive();  // before the start directory becomes curDir
   return RunMainDialog();
 }

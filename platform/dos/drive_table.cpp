@@ -30,14 +30,6 @@ std::optional<std::string> HomeDirectory() {
   return std::string(resolved);
 }
 
-void EnterWorkingDirectory(DriveTable& table) {
-  char cwd[PATH_MAX];
-  std::optional<std::string> dos;
-  if (getcwd(cwd, sizeof cwd)) dos = DosPathOfHostPath(cwd, table);
-  if (!dos || !table.SetCurrentDrive((*dos)[0])) return;
-  table.Current()->current_dir = ConvertText(dos->substr(3), Charset::Ansi, Charset::Oem);
-}
-
 }  // namespace
 
 DriveTable DriveTable::HostDefault() {
@@ -46,8 +38,16 @@ DriveTable DriveTable::HostDefault() {
   table.SetCurrentDrive('C');
   if (auto home = HomeDirectory()) table.Add(Drive{'H', *home, DriveKind::Fixed, "HOME", "", ""});
   AddHostMountDrives(table);
-  EnterWorkingDirectory(table);
+  table.EnterWorkingDirectory();
   return table;
+}
+
+void DriveTable::EnterWorkingDirectory() {
+  char cwd[PATH_MAX];
+  std::optional<std::string> dos;
+  if (getcwd(cwd, sizeof cwd)) dos = DosPathOfHostPath(cwd, *this);
+  if (!dos || !SetCurrentDrive((*dos)[0])) return;
+  Current()->current_dir = ConvertText(dos->substr(3), Charset::Ansi, Charset::Oem);
 }
 
 void DriveTable::Add(Drive drive) {

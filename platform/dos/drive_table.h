@@ -25,6 +25,9 @@ class DriveTable {
   // directory are those of the process's working directory, through the
   // drive that covers it most closely.
   static DriveTable HostDefault();
+  // Makes the process's working directory the current drive and directory,
+  // through the drive that covers it most closely.
+  void EnterWorkingDirectory();
 
   void Add(Drive drive);  // replaces a drive with the same letter
   // Adds the drive at the first free letter from `first` on; empty when none is free.

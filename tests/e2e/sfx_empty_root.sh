@@ -23,14 +23,19 @@ printf 'guide text\r\n%.0s' $(seq 200) > "$work/in/docs/guide.txt"
 head -c 3000 /dev/urandom > "$work/in/docs/deep/data.bin"
 "$build_tool" create --stub "$stub" "$root/s.exe" "$work/in/." >/dev/null
 
-# New mount and network namespaces; as root directly, otherwise inside a user
-# namespace where this user counts as root.
-enter=(unshare -m -n)
-[ "$(id -u)" = 0 ] || enter=(unshare -r -m -n)
-if ! "${enter[@]}" sh -c 'mount --bind "$1" "$1" && chroot / true' _ "$root" 2>"$work/why"; then
+# New mount and network namespaces: directly where this user may (root), or
+# inside a user namespace where this user counts as root (also what a root
+# without the capability, as in some containers, may still be given).
+enter=
+for way in "unshare -m -n" "unshare -r -m -n"; do
+  # shellcheck disable=SC2086
+  if $way sh -c 'mount --bind "$1" "$1" && chroot / true' _ "$root" 2>"$work/why"; then enter=$way; break; fi
+done
+if [ -z "$enter" ]; then
   echo "SKIP: this machine allows no mount namespace with chroot here ($(head -n1 "$work/why"))"
   exit 77
 fi
+read -r -a enter <<< "$enter"
 
 x_server_start -nolisten tcp -screen 0 1024x768x24
 export DISPLAY=:$X_DISPLAY_NUMBER

@@ -33,17 +33,21 @@ std::string FolderOf(const std::string& host_path) {
   return slash == std::string::npos || slash == 0 ? "/" : host_path.substr(0, slash);
 }
 
-// The module's file in DOS form. Where the drives reach it only by a path
-// longer than DOS passes on, its folder gets a drive letter of its own, so
-// that the program can always open its own file.
+bool ReachedWithinDosLimit(const std::optional<std::string>& dos) { return dos && dos->size() <= kDosPathLimit; }
+
+// Where the drives reach the file only by a path longer than DOS passes on,
+// its folder gets a drive letter of its own; false when none was added.
+bool AddFolderDriveFor(const std::string& host) {
+  if (ReachedWithinDosLimit(DosPathOfHostPath(host))) return false;
+  return Drives().AddAtFreeLetter(Drive{'D', FolderOf(host), DriveKind::Fixed, std::nullopt, "", ""}).has_value();
+}
+
+// The module's file in DOS form, which the program can always open.
 std::string ModuleDosPath() {
   const std::string host = ModuleHostPath();
   if (host.empty()) return {};
-  std::optional<std::string> dos = DosPathOfHostPath(host);
-  if (dos && dos->size() <= kDosPathLimit) return *dos;
-  if (Drives().AddAtFreeLetter(Drive{'D', FolderOf(host), DriveKind::Fixed, std::nullopt, "", ""}))
-    dos = DosPathOfHostPath(host);
-  return dos.value_or("");
+  AddFolderDriveFor(host);
+  return DosPathOfHostPath(host).value_or("");
 }
 
 }  // namespace
@@ -56,6 +60,11 @@ std::string ModuleHostPath() {
 }
 
 void SetModuleHostPath(std::optional<std::string> host_path) { HostPathOverride() = std::move(host_path); }
+
+void GiveModuleFolderItsDrive() {
+  const std::string host = ModuleHostPath();
+  if (!host.empty() && AddFolderDriveFor(host)) Drives().EnterWorkingDirectory();
+}
 
 HINSTANCE GetProgramInstance() { return kProgramInstance; }
 

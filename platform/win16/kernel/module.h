@@ -10,3 +10,9 @@ std::string ModuleHostPath();
 // Tests point the module at a file of their own (a built self-extractor);
 // nullopt returns to the executable.
 void SetModuleHostPath(std::optional<std::string> host_path);
+
+// Gives the module's folder its drive letter at start, where the other drives
+// reach it only by a path longer than DOS passes on, and takes the working
+// directory through that drive: started in its own deep folder, the program
+// begins there with a path DOS can take.
+void GiveModuleFolderItsDrive();

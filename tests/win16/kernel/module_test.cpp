@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/dos/dos_directories.h"
 #include "platform/dos/dos_handles.h"
+#include "platform/dos/drive_table.h"
 #include "platform/win16/gdi.h"
 #include "platform/win16/kernel.h"
 #include "platform/win16/kernel/module.h"
@@ -66,6 +71,46 @@ TEST(GetModuleFileName, AlwaysLeadsBackToTheFile) {
     EXPECT_STREQ(read, "the program's own bytes");
     DosClose(handle);
     SetModuleHostPath(std::nullopt);
+  }
+}
+
+// Started in its own folder, which the drives reach only by a path longer
+// than DOS passes on, the program begins in that folder through the folder's
+// own drive; started elsewhere, where it starts stays as it was.
+TEST(GiveModuleFolderItsDrive, AStartInTheProgramsDeepFolderGoesThroughThatFoldersDrive) {
+  char start[PATH_MAX];
+  ASSERT_NE(getcwd(start, sizeof start), nullptr);
+  const struct {
+    const char* why;
+    std::string folder;      // of the program, below drive C:'s root
+    std::string working;     // the working directory, below drive C:'s root
+    const char* start_dir;   // the current directory of the current drive afterwards
+  } cases[] = {
+      {"in the deep folder", std::string(60, 'd') + "/" + std::string(40, 'e'), std::string(60, 'd') + "/" + std::string(40, 'e'), "D:\\"},
+      {"below the deep folder", std::string(60, 'd') + "/" + std::string(40, 'e'),
+       std::string(60, 'd') + "/" + std::string(40, 'e') + "/sub", "D:\\sub"},
+      {"elsewhere", std::string(60, 'd') + "/" + std::string(40, 'e'), "other", "C:\\other"},
+      {"in a folder DOS reaches", "apps", "apps", "C:\\apps"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    TempDriveTable drives;
+    const std::string root = drives.AddDrive('C');
+    std::filesystem::create_directories(root + "/" + c.working);
+    std::filesystem::create_directories(root + "/" + c.folder);
+    std::ofstream(root + "/" + c.folder + "/setup.exe", std::ios::binary) << "the program's own bytes";
+    SetModuleHostPath(root + "/" + c.folder + "/setup.exe");
+    ASSERT_EQ(chdir((root + "/" + c.working).c_str()), 0);
+    Drives().EnterWorkingDirectory();
+    GiveModuleFolderItsDrive();
+    EXPECT_EQ(DosGetCurDir(0).str(), c.start_dir);
+    char buffer[256];
+    GetModuleFileName(GetProgramInstance(), buffer, sizeof buffer);
+    const int16_t handle = DosOpen(buffer, 0x40);
+    EXPECT_GE(handle, 0) << buffer;
+    DosClose(handle);
+    SetModuleHostPath(std::nullopt);
+    ASSERT_EQ(chdir(start), 0);
   }
 }
 
