@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "codec/byte_source_sink.h"
 #include "codec/decoder.h"
 #include "codec/encoder.h"
 #include "extract/extraction_run.h"
@@ -92,15 +91,15 @@ void BM_DecodeEntries(benchmark::State& state) {
       std::filesystem::remove(s.drives.HostPath('C', name));
       HFILE out = _lcreat(StrPChar(ShortString("C:\\" + name)), 0);
       size_t offset = 0;
-      GetProc = [&](uint8_t* buffer, uint16_t count, uint16_t& done) {
-        done = static_cast<uint16_t>(std::min<size_t>(count, stream.size() - offset));
-        std::memcpy(buffer, stream.data() + offset, done);
-        offset += done;
-      };
-      PutProc = [out](uint8_t* buffer, uint16_t count, uint16_t& done) {
-        done = static_cast<uint16_t>(_hwrite(out, buffer, count));
-      };
-      Decompress();
+      codec::Decode(
+          [&](uint8_t* buffer, uint16_t count, uint16_t& done) {
+            done = static_cast<uint16_t>(std::min<size_t>(count, stream.size() - offset));
+            std::memcpy(buffer, stream.data() + offset, done);
+            offset += done;
+          },
+          [out](uint8_t* buffer, uint16_t count, uint16_t& done) {
+            done = static_cast<uint16_t>(_hwrite(out, buffer, count));
+          });
       _lclose(out);
     }
   }

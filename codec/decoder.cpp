@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "codec/bit_reader.h"
 #include "codec/byte_source_sink.h"
@@ -46,6 +47,26 @@ void Init() {
   ResetIOPositions();
   std::memset(storage, 0, sizeof(Storage));
 }
+
+// Puts a run's routines where the byte source and sink call them, and the
+// ones installed before back when the run ends.
+class RoutinesForRun {
+ public:
+  RoutinesForRun(const ByteBlockProc& source, const ByteBlockProc& sink) : get_(GetProc), put_(PutProc) {
+    GetProc = source;
+    PutProc = sink;
+  }
+  ~RoutinesForRun() {
+    GetProc = std::move(get_);
+    PutProc = std::move(put_);
+  }
+  RoutinesForRun(const RoutinesForRun&) = delete;
+  RoutinesForRun& operator=(const RoutinesForRun&) = delete;
+
+ private:
+  ByteBlockProc get_;
+  ByteBlockProc put_;
+};
 
 // Obtains everything a run needs and releases it on every way out.
 class RunStorage {
@@ -254,7 +275,8 @@ void DecodeLoop(CodeTree& tree) {
 
 }  // namespace
 
-void Decompress() {
+void codec::Decode(const ByteBlockProc& source, const ByteBlockProc& sink) {
+  RoutinesForRun routines(source, sink);
   RunStorage storage_for_run;
   Init();
   StartHuff(storage->tree);
@@ -262,3 +284,5 @@ void Decompress() {
   DecodeLoop(storage->tree);
   FlushOutput();
 }
+
+void Decompress() { codec::Decode(GetProc, PutProc); }

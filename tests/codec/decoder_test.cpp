@@ -216,6 +216,61 @@ TEST(Decoder, FailingRoutinesEndTheRunLikeTheReference) {
   EXPECT_EQ(run.output, Bytes(input.begin(), input.begin() + 1024));
 }
 
+// codec::Decode works through the routines it is given, with the very calls
+// Decompress makes through the installed ones, and leaves those installed.
+TEST(Decoder, DecodeUsesItsOwnRoutinesAndPutsTheInstalledOnesBack) {
+  const Bytes input = TextLike(6000, 12);
+  const Bytes stream = codec::EncodeBytes(input);
+  const struct {
+    const char* what;
+    int failing_write;
+    bool escapes;
+  } cases[] = {
+      {"whole run", 0, false},
+      {"a block write fails", 2, false},
+      {"the final flush fails", 6, true},
+  };
+  for (const auto& c : cases) {
+    const FailingRun expected = RunWithFailure(Decompress, stream, 0, c.failing_write);
+    ASSERT_EQ(expected.escaped, c.escapes) << c.what;
+
+    int installed_calls = 0;
+    GetProc = [&](uint8_t*, uint16_t, uint16_t& done) { ++installed_calls, done = 0; };
+    PutProc = [&](uint8_t*, uint16_t count, uint16_t& done) { ++installed_calls, done = count; };
+    FailingRun run;
+    size_t offset = 0;
+    int writes = 0;
+    try {
+      codec::Decode(
+          [&](uint8_t* buffer, uint16_t count, uint16_t& done) {
+            done = static_cast<uint16_t>(std::min<size_t>(count, stream.size() - offset));
+            std::memcpy(buffer, stream.data() + offset, done);
+            offset += done;
+            run.calls.push_back({'G', done});
+          },
+          [&](uint8_t* buffer, uint16_t count, uint16_t& done) {
+            run.calls.push_back({'P', count});
+            if (++writes == c.failing_write) throw EInOutError("write failed");
+            run.output.insert(run.output.end(), buffer, buffer + count);
+            done = count;
+          });
+    } catch (const EInOutError&) {
+      run.escaped = true;
+    }
+    EXPECT_EQ(run.escaped, c.escapes) << c.what;
+    EXPECT_EQ(run.calls, expected.calls) << c.what;
+    EXPECT_EQ(run.output, expected.output) << c.what;
+    EXPECT_EQ(installed_calls, 0) << c.what;
+    uint8_t byte = 0;
+    uint16_t done = 0;
+    GetProc(&byte, 1, done);
+    PutProc(&byte, 1, done);
+    EXPECT_EQ(installed_calls, 2) << c.what << ": the routines installed before are back";
+    GetProc = nullptr;
+    PutProc = nullptr;
+  }
+}
+
 TEST(Decoder, FailedAllocationReachesTheCallerWithoutLeaksOrCalls) {
   const Bytes stream = codec::EncodeBytes(TextLike(100, 1));
   for (uint64_t failing = 1; failing <= 3; ++failing) {  // ring and tree, two buffers

@@ -71,7 +71,9 @@ TEST_F(ConsoleMode, WithoutATerminal) {
     EXPECT_EQ(r.code, c.code) << what << "\n" << r.err;
     EXPECT_TRUE(Contains(r.out, c.in_stdout)) << what << "\n" << r.out;
     EXPECT_TRUE(Contains(r.err, c.in_stderr)) << what << "\n" << r.err;
-    if (c.in_stderr.empty()) EXPECT_EQ(r.err, "") << what;
+    if (c.in_stderr.empty()) {
+      EXPECT_EQ(r.err, "") << what;
+    }
     EXPECT_EQ(box_.Listing(), before) << what << ": something was written";
   }
 }

@@ -85,6 +85,7 @@ TEST_F(DirectoryListTest, ItemsForEachFormOfTheDirectory) {
 
 TEST_F(DirectoryListTest, DotEntriesAndFilesAreNeverShown) {
   drives.WriteHostFile('C', "WINDOWS/SYSTEM/COLOR/PALETTE.DAT", "x");
+  drives.MakeHostDir('C', "WINDOWS/.git");  // a dot name is hidden
   Build("C:\\WINDOWS\\SYSTEM\\COLOR");
   EXPECT_EQ(ItemTexts(kDirList), (Items{"000c:\\|7", "001WINDOWS|7", "002SYSTEM|7", "003COLOR|8"}));
   Build("C:\\WINDOWS");

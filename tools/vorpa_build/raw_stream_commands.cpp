@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "codec/byte_source_sink.h"
 #include "codec/decoder.h"
 #include "codec/encoder.h"
 #include "tools/vorpa_build/commands.h"
@@ -47,7 +46,7 @@ ExitCode Encode(const CommandArgs& args, StdFile& in, StdFile& out) {
 // end of the input), so the routines keep the first failure for afterwards.
 ExitCode Decode(const CommandArgs&, StdFile& in, StdFile& out) {
   std::optional<std::string> failure;
-  GetProc = [&](uint8_t* buffer, uint16_t count, uint16_t& done) {
+  const auto read = [&](uint8_t* buffer, uint16_t count, uint16_t& done) {
     done = 0;
     if (failure) return;
     try {
@@ -56,7 +55,7 @@ ExitCode Decode(const CommandArgs&, StdFile& in, StdFile& out) {
       failure = e.what();
     }
   };
-  PutProc = [&](uint8_t* buffer, uint16_t count, uint16_t& done) {
+  const auto write = [&](uint8_t* buffer, uint16_t count, uint16_t& done) {
     done = count;
     if (failure) return;
     try {
@@ -66,9 +65,7 @@ ExitCode Decode(const CommandArgs&, StdFile& in, StdFile& out) {
       throw;  // ends the run
     }
   };
-  Decompress();
-  GetProc = nullptr;
-  PutProc = nullptr;
+  codec::Decode(read, write);
   if (failure) throw std::runtime_error(*failure);
   return kExitSuccess;
 }

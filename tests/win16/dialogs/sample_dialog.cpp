@@ -179,6 +179,16 @@ std::vector<Command> SampleDialogTest::CommandsFrom(int id) const {
   return found;
 }
 
+Steps SampleDialogTest::TakeCommands() const {
+  Steps notices;
+  for (const Command& c : CommandLog()) {
+    EXPECT_EQ(c.control, GetDlgItem(dlg, c.id)) << "command " << c.id;
+    notices.push_back({c.id, c.code});
+  }
+  CommandLog().clear();
+  return notices;
+}
+
 std::string SampleDialogTest::Screenshot(const char* name) const {
   std::filesystem::path dir = std::filesystem::path(VORPA_BUILD_DIR) / "gallery";
   std::filesystem::create_directories(dir);

@@ -12,6 +12,7 @@
 #include "platform/win16/gdi.h"
 #include "platform/win16/user.h"
 #include "platform/win16/user/window_system.h"
+#include "tests/support/message_sequence.h"
 
 constexpr int kCombo = 5, kList = 6, kExtract = 1, kCancel = 2, kNames = 3, kDates = 7, kAttributes = 8,
               kOverwrite = 4, kEdit = 10, kCreateDir = 9, kBar = 11;
@@ -40,6 +41,9 @@ class SampleDialogTest : public ::testing::Test {
   void DoubleClickAt(POINT screen);
   std::vector<DRAWITEMSTRUCT> DrawsFor(int id) const;
   std::vector<Command> CommandsFrom(int id) const;
+  // Every command since the last call as (control id, notification code), in
+  // order, and a fresh log; each must come from the control its id names.
+  Steps TakeCommands() const;
   std::string Screenshot(const char* name) const;
   LRESULT Send(int id, UINT msg, WPARAM wp = 0, LPARAM lp = 0) const { return SendDlgItemMessage(dlg, id, msg, wp, lp); }
 

@@ -28,24 +28,23 @@ namespace {
 
 TEST_F(KeyboardTest, EnterSendsTheDefaultButtonOrTheFocusedPushButtonAndEscapeCancels) {
   Open();
+  TakeCommands();
   Type(VK_TAB);  // the list box: Enter is not its key
   Type(VK_RETURN);
-  ASSERT_EQ(CommandsFrom(kExtract).size(), 1u);
-  EXPECT_EQ(CommandsFrom(kExtract)[0].control, GetDlgItem(dlg, kExtract));
-  EXPECT_EQ(CommandsFrom(kExtract)[0].code, BN_CLICKED);
+  EXPECT_EQ(TakeCommands(), (Steps{{kCombo, CBN_KILLFOCUS}, {kList, LBN_SETFOCUS}, {kExtract, BN_CLICKED}}));
   Type(VK_TAB);
   Type(VK_TAB);  // Cancel has the focus and shows as the default meanwhile
   EXPECT_EQ(SendDlgItemMessage(dlg, kCancel, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, DLGC_DEFPUSHBUTTON);
   EXPECT_EQ(SendDlgItemMessage(dlg, kExtract, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, 0);
   Screenshot("focus_push_button");
+  TakeCommands();
   Type(VK_RETURN);
-  EXPECT_EQ(CommandsFrom(kCancel).size(), 1u);
+  EXPECT_EQ(TakeCommands(), (Steps{{kCancel, BN_CLICKED}}));
   Type(VK_TAB);  // a check box: the template's default comes back
   EXPECT_EQ(SendDlgItemMessage(dlg, kExtract, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, DLGC_DEFPUSHBUTTON);
+  TakeCommands();
   Type(VK_ESCAPE);
-  ASSERT_EQ(CommandsFrom(kCancel).size(), 2u);
-  EXPECT_EQ(CommandsFrom(kCancel)[1].control, GetDlgItem(dlg, kCancel));
-  EXPECT_EQ(CommandsFrom(kExtract).size(), 1u);
+  EXPECT_EQ(TakeCommands(), (Steps{{kCancel, BN_CLICKED}}));
 }
 
 WNDPROC g_list_proc = nullptr;

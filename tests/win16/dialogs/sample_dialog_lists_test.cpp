@@ -69,12 +69,12 @@ TEST_F(ListsTest, ClicksKeysAndDoubleClicksSelectDrawAndNotify) {
   FillList(dlg);
   Pump();
   DrawLog().clear();
+  TakeCommands();
   int h = static_cast<int>(Send(kList, LB_GETITEMHEIGHT));
   ClickAt(At(kList, 20, 2 * h + 3));
   EXPECT_EQ(Send(kList, LB_GETCURSEL), 2);
   EXPECT_EQ(GetFocus(), GetDlgItem(dlg, kList));
-  ASSERT_EQ(CommandsFrom(kList).size(), 2u);  // LBN_SETFOCUS, then LBN_SELCHANGE
-  EXPECT_EQ(CommandsFrom(kList)[1].code, LBN_SELCHANGE);
+  EXPECT_EQ(TakeCommands(), (Steps{{kCombo, CBN_KILLFOCUS}, {kList, LBN_SETFOCUS}, {kList, LBN_SELCHANGE}}));
   // Focus onto the list (on item 0), then the selection onto item 2.
   DrawLog().clear();
   ClickAt(At(kList, 20, 4 * h + 3));
@@ -90,17 +90,14 @@ TEST_F(ListsTest, ClicksKeysAndDoubleClicksSelectDrawAndNotify) {
     EXPECT_EQ(draws[i].itemState, order[i].state) << i;
     EXPECT_EQ(draws[i].rcItem.top, static_cast<int>(order[i].item) * h) << i;
   }
-  CommandLog().clear();
+  TakeCommands();
   display->AdvanceClock(1000);
   DoubleClickAt(At(kList, 20, 3 * h + 3));
   EXPECT_EQ(Send(kList, LB_GETCURSEL), 3);
-  ASSERT_FALSE(CommandsFrom(kList).empty());
-  EXPECT_EQ(CommandsFrom(kList).back().code, LBN_DBLCLK);
-  CommandLog().clear();
+  EXPECT_EQ(TakeCommands(), (Steps{{kList, LBN_SELCHANGE}, {kList, LBN_DBLCLK}}));
   Type(VK_DOWN);
   EXPECT_EQ(Send(kList, LB_GETCURSEL), 4);
-  ASSERT_EQ(CommandsFrom(kList).size(), 1u);
-  EXPECT_EQ(CommandsFrom(kList)[0].code, LBN_SELCHANGE);
+  EXPECT_EQ(TakeCommands(), (Steps{{kList, LBN_SELCHANGE}}));
   Type(VK_END);
   EXPECT_EQ(Send(kList, LB_GETCURSEL), 13);
   int visible = static_cast<int>(Send(kList, LB_GETTOPINDEX));
@@ -188,14 +185,11 @@ TEST_F(ListsTest, ComboOpensWithMouseAndKeysAndReportsSelections) {
   // The dropped list lies below the field; its items are drawn for the combo box.
   int h = static_cast<int>(Send(kCombo, CB_GETITEMHEIGHT));
   DrawLog().clear();
-  CommandLog().clear();
+  TakeCommands();
   ClickAt(At(kCombo, 20, field.bottom + 2 * h + 4));
   EXPECT_EQ(Send(kCombo, CB_GETDROPPEDSTATE), 0);
   EXPECT_EQ(Send(kCombo, CB_GETCURSEL), 2);
-  ASSERT_EQ(CommandsFrom(kCombo).size(), 2u);
-  EXPECT_EQ(CommandsFrom(kCombo)[0].code, CBN_CLOSEUP);
-  EXPECT_EQ(CommandsFrom(kCombo)[1].code, CBN_SELCHANGE);
-  EXPECT_EQ(CommandsFrom(kCombo)[1].control, combo);
+  EXPECT_EQ(TakeCommands(), (Steps{{kCombo, CBN_CLOSEUP}, {kCombo, CBN_SELCHANGE}}));
   bool field_drawn = false;
   for (const DRAWITEMSTRUCT& d : DrawsFor(kCombo)) {
     EXPECT_EQ(d.CtlType, ODT_COMBOBOX);
@@ -207,11 +201,10 @@ TEST_F(ListsTest, ComboOpensWithMouseAndKeysAndReportsSelections) {
   EXPECT_EQ(Send(kCombo, CB_GETLBTEXT, 2, reinterpret_cast<LPARAM>(text)), 15);
   EXPECT_STREQ(text, "d: [No label]|4");
   // Down while closed moves the selection and reports it.
-  CommandLog().clear();
+  TakeCommands();
   Type(VK_DOWN);
   EXPECT_EQ(Send(kCombo, CB_GETCURSEL), 3);
-  ASSERT_EQ(CommandsFrom(kCombo).size(), 1u);
-  EXPECT_EQ(CommandsFrom(kCombo)[0].code, CBN_SELCHANGE);
+  EXPECT_EQ(TakeCommands(), (Steps{{kCombo, CBN_SELCHANGE}}));
   // F4 opens; Escape closes the list and is not the dialog's Cancel.
   Type(VK_F4);
   EXPECT_EQ(Send(kCombo, CB_GETDROPPEDSTATE), 1);

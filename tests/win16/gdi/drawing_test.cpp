@@ -54,6 +54,9 @@ struct LineCase {
   POINT from, to;
   const char* picture;  // 6 x 4
 };
+void PrintTo(const LineCase& c, std::ostream* os) {
+  *os << "(" << c.from.x << "," << c.from.y << ") to (" << c.to.x << "," << c.to.y << ")";
+}
 
 class LineTo_ : public ::testing::TestWithParam<LineCase> {};
 
@@ -77,7 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{{2, 0}, {2, 3}, "..#...\n..#...\n..#...\n......\n"},
         LineCase{{0, 0}, {3, 3}, "#.....\n.#....\n..#...\n......\n"},
         LineCase{{0, 0}, {5, 2}, "##....\n..##..\n....#.\n......\n"},
-        LineCase{{3, 2}, {3, 2}, "......\n......\n......\n......\n"}));
+        LineCase{{3, 2}, {3, 2}, "......\n......\n......\n......\n"}),
+    [](const ::testing::TestParamInfo<LineCase>& info) {
+      const LineCase& c = info.param;
+      return "From" + std::to_string(c.from.x) + "_" + std::to_string(c.from.y) + "To" + std::to_string(c.to.x) + "_" +
+             std::to_string(c.to.y);
+    });
 
 TEST(LineTo, JoinedSegmentsTraceAClosedFrameWithoutGapsOrOverlaps) {
   MemoryDc canvas(6, 5);

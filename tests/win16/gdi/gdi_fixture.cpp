@@ -1,6 +1,7 @@
 #include "tests/win16/gdi/gdi_fixture.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/win16/gdi/bmp_image.h"
 #include "platform/win16/gdi/gdi_state.h"
@@ -84,4 +85,11 @@ std::vector<uint8_t> EncodeBmp4(int width, int height, const std::vector<uint8_t
     out.insert(out.end(), row.begin(), row.end());
   }
   return out;
+}
+
+std::string NameFromText(std::string_view text) {
+  if (text.empty()) return "empty";
+  std::string name(text);
+  std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return name;
 }

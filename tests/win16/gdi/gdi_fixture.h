@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/win16/gdi.h"
@@ -45,3 +46,7 @@ class MemoryDc {
 // A 4-bit bottom-up .bmp file image with the standard palette; `indexes` holds
 // width x height palette indexes, top row first.
 std::vector<uint8_t> EncodeBmp4(int width, int height, const std::vector<uint8_t>& indexes);
+
+// A parameterised test's name from the case's text: letters and digits kept,
+// every other character '_' (the only ones test names may hold), "" as "empty".
+std::string NameFromText(std::string_view text);

@@ -20,6 +20,9 @@ struct ExtentCase {
   const char* text;
   int width;
 };
+void PrintTo(const ExtentCase& c, std::ostream* os) {
+  *os << (c.dialog_font ? "dialog font" : "system font") << ", \"" << c.text << "\"";
+}
 
 class GetTextExtent_ : public ::testing::TestWithParam<ExtentCase> {};
 
@@ -40,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(BothFonts, GetTextExtent_,
                                            ExtentCase{true, "", 0}, ExtentCase{false, "OK", 19},
                                            ExtentCase{false, "Cancel", 44},
                                            ExtentCase{false, "Extract to:", 65},
-                                           ExtentCase{false, "The quick brown fox", 129}));
+                                           ExtentCase{false, "The quick brown fox", 129}),
+                         [](const ::testing::TestParamInfo<ExtentCase>& info) {
+                           return (info.param.dialog_font ? "Dialog_" : "System_") + NameFromText(info.param.text);
+                         });
 
 TEST(GetTextExtent, CountsOnlyTheGivenCharacters) {
   MemoryDc canvas(1, 1);
@@ -118,6 +124,11 @@ struct CalcCase {
   int box_width;
   int width, height;  // of the calculated rectangle
 };
+void PrintTo(const CalcCase& c, std::ostream* os) {
+  *os << "\"";
+  for (const char* p = c.text; *p != '\0'; ++p) *os << (*p == '\n' ? "\\n" : *p == '\r' ? "\\r" : std::string(1, *p));
+  *os << "\", format " << c.format << ", box " << c.box_width << " wide";
+}
 
 class DrawTextCalcRect : public ::testing::TestWithParam<CalcCase> {};
 
@@ -143,7 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CalcCase{"The quick brown fox", DT_WORDBREAK, 50, 48, 26},
                       CalcCase{"The quick brown fox", DT_WORDBREAK, 47, 46, 39},
                       CalcCase{"The quick brown fox", DT_WORDBREAK, 10, 29, 52},
-                      CalcCase{"The quick brown fox", 0, 50, 97, 13}));
+                      CalcCase{"The quick brown fox", 0, 50, 97, 13}),
+    [](const ::testing::TestParamInfo<CalcCase>& info) {
+      const CalcCase& c = info.param;
+      return NameFromText(c.text) + "_In" + std::to_string(c.box_width) +
+             ((c.format & DT_WORDBREAK) != 0 ? "_WordBreak" : "");
+    });
 
 TEST(DrawText, WordBreakDrawsEachLineBelowTheLast) {
   MemoryDc canvas(80, 60);

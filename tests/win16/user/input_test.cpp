@@ -30,16 +30,13 @@ TEST_F(InputTest, ClickReachesTheWindowUnderThePointInClientCoordinates) {
   for (const Case& c : cases) {
     MessageLog().clear();
     Click(ClientPointOnScreen(*c.window, c.x, c.y));
+    EXPECT_EQ(SequenceOf({WM_LBUTTONDOWN, WM_LBUTTONUP}),
+              (Steps{{*c.window, WM_LBUTTONDOWN}, {*c.window, WM_LBUTTONUP}}));
     auto downs = Received(*c.window, WM_LBUTTONDOWN);
     ASSERT_EQ(downs.size(), 1u) << *c.window;
     EXPECT_EQ(LOWORD(downs[0].lp), c.x);
     EXPECT_EQ(HIWORD(downs[0].lp), c.y);
     EXPECT_EQ(downs[0].wp & MK_LBUTTON, MK_LBUTTON);
-    EXPECT_EQ(Count(*c.window, WM_LBUTTONUP), 1);
-    int elsewhere = 0;
-    for (HWND h : {top, left, right})
-      if (h != *c.window) elsewhere += Count(h, WM_LBUTTONDOWN);
-    EXPECT_EQ(elsewhere, 0);
   }
 }
 
@@ -70,6 +67,8 @@ TEST_F(InputTest, ClickActivatesAndRaisesAWindow) {
   MessageLog().clear();
   Click({150, 110});  // a part of `top`'s caption that `other` does not cover
   EXPECT_EQ(GetActiveWindow(), top);
+  EXPECT_EQ(SequenceOf({WM_NCACTIVATE, WM_ACTIVATE}),
+            (Steps{{other, WM_NCACTIVATE}, {other, WM_ACTIVATE}, {top, WM_NCACTIVATE}, {top, WM_ACTIVATE}}));
   auto activations = Received(top, WM_ACTIVATE);
   ASSERT_EQ(activations.size(), 1u);
   EXPECT_EQ(activations[0].wp, WA_CLICKACTIVE);
@@ -89,9 +88,8 @@ TEST_F(InputTest, FocusMovesWithSetFocusAndKeysFollowIt) {
   MessageLog().clear();
   EXPECT_EQ(SetFocus(right), left);
   EXPECT_EQ(GetFocus(), right);
-  ASSERT_EQ(Count(left, WM_KILLFOCUS), 1);
+  ASSERT_EQ(SequenceOf({WM_KILLFOCUS, WM_SETFOCUS}), (Steps{{left, WM_KILLFOCUS}, {right, WM_SETFOCUS}}));
   EXPECT_EQ(Received(left, WM_KILLFOCUS)[0].wp, right);
-  ASSERT_EQ(Count(right, WM_SETFOCUS), 1);
   EXPECT_EQ(Received(right, WM_SETFOCUS)[0].wp, left);
   display->TypeKeyWith(VK_SHIFT, 'A');
   display->TypeKey('B');

@@ -1,5 +1,7 @@
 #include "tests/win16/user/user_fixture.h"
 
+#include <algorithm>
+
 #include "platform/win16/gdi/device.h"
 
 std::vector<LoggedMessage>& MessageLog() {
@@ -45,6 +47,14 @@ std::vector<LoggedMessage> UserTest::Received(HWND hwnd, UINT message) const {
   for (const LoggedMessage& m : MessageLog())
     if (m.hwnd == hwnd && m.message == message) found.push_back(m);
   return found;
+}
+
+Steps UserTest::SequenceOf(std::initializer_list<UINT> messages) const {
+  Steps sequence;
+  for (const LoggedMessage& m : MessageLog())
+    if (std::find(messages.begin(), messages.end(), m.message) != messages.end())
+      sequence.push_back({m.hwnd, m.message});
+  return sequence;
 }
 
 POINT UserTest::ClientPointOnScreen(HWND hwnd, int x, int y) const {

@@ -3,12 +3,14 @@
 // whose procedure records every message it gets.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "platform/win16/display/headless_display.h"
 #include "platform/win16/gdi.h"
 #include "platform/win16/user.h"
 #include "platform/win16/user/window_system.h"
+#include "tests/support/message_sequence.h"
 
 struct LoggedMessage {
   HWND hwnd;
@@ -36,6 +38,9 @@ class UserTest : public ::testing::Test {
   // Messages of one kind that one window got, in order.
   std::vector<LoggedMessage> Received(HWND hwnd, UINT message) const;
   int Count(HWND hwnd, UINT message) const { return static_cast<int>(Received(hwnd, message).size()); }
+  // The messages of these kinds, to any window, in the order they came, as
+  // (window, message).
+  Steps SequenceOf(std::initializer_list<UINT> messages) const;
   POINT ClientPointOnScreen(HWND hwnd, int x, int y) const;
   COLORREF ScreenPixel(int x, int y) const;
 

@@ -6,13 +6,6 @@
 namespace {
 class WindowTest : public UserTest {};
 
-std::vector<UINT> MessagesOf(HWND hwnd) {
-  std::vector<UINT> out;
-  for (const LoggedMessage& m : MessageLog())
-    if (m.hwnd == hwnd) out.push_back(m.message);
-  return out;
-}
-
 TEST_F(WindowTest, CreationSendsNcCreateThenCreateWithTheParameter) {
   int param = 42;
   void* seen_nc = nullptr;
@@ -36,10 +29,7 @@ TEST_F(WindowTest, CreationSendsNcCreateThenCreateWithTheParameter) {
   ASSERT_TRUE(hwnd);
   EXPECT_EQ(seen_nc, &param);
   EXPECT_EQ(seen_create, &param);
-  std::vector<UINT> order = MessagesOf(hwnd);
-  ASSERT_GE(order.size(), 2u);
-  EXPECT_EQ(order[0], WM_NCCREATE);
-  EXPECT_EQ(order[1], WM_CREATE);
+  EXPECT_EQ(SequenceOf({WM_NCCREATE, WM_CREATE}), (Steps{{hwnd, WM_NCCREATE}, {hwnd, WM_CREATE}}));
   EXPECT_FALSE(CreateWindow("NoSuchClass", "", WS_POPUP, 0, 0, 1, 1, 0, 0, 0, nullptr));
   EXPECT_FALSE(UnregisterClass("WithParam", 0));  // a window still uses it
   DestroyWindow(hwnd);
@@ -65,20 +55,12 @@ TEST_F(WindowTest, DestroyReachesChildrenAndOwnedPopupsAndInvalidatesHandles) {
   HWND owned = CreateWindow(kLoggingClass, "Owned", WS_POPUP, 0, 0, 30, 30, top, 0, 0, nullptr);
   MessageLog().clear();
   ASSERT_TRUE(DestroyWindow(top));
-  for (HWND h : {top, child, grandchild, owned}) {
-    EXPECT_FALSE(IsWindow(h)) << h;
-    EXPECT_EQ(Count(h, WM_DESTROY), 1) << h;
-    EXPECT_EQ(Count(h, WM_NCDESTROY), 1) << h;
-  }
+  for (HWND h : {top, child, grandchild, owned}) EXPECT_FALSE(IsWindow(h)) << h;
   // The parent hears WM_DESTROY while its children still exist, and is freed last.
-  auto position = [](HWND h, UINT m) {
-    auto& log = MessageLog();
-    for (size_t i = 0; i < log.size(); ++i)
-      if (log[i].hwnd == h && log[i].message == m) return i;
-    return log.size();
-  };
-  EXPECT_LT(position(top, WM_DESTROY), position(child, WM_DESTROY));
-  EXPECT_LT(position(grandchild, WM_NCDESTROY), position(top, WM_NCDESTROY));
+  EXPECT_EQ(SequenceOf({WM_DESTROY, WM_NCDESTROY}),
+            (Steps{{owned, WM_DESTROY}, {owned, WM_NCDESTROY}, {top, WM_DESTROY}, {child, WM_DESTROY},
+                        {grandchild, WM_DESTROY}, {grandchild, WM_NCDESTROY}, {child, WM_NCDESTROY},
+                        {top, WM_NCDESTROY}}));
   EXPECT_FALSE(DestroyWindow(top));
 }
 
