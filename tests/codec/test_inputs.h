@@ -1,6 +1,7 @@
 #pragma once
 // Inputs for round trips, differential runs and the benchmark: generated ones,
 // and real files of this machine where they exist.
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -50,10 +51,13 @@ inline std::vector<uint8_t> Runs(size_t size, uint32_t seed) {
 }
 
 inline std::vector<uint8_t> ReadFilePrefix(const std::string& path, size_t max_size) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return {};
-  std::vector<uint8_t> out(max_size);
-  in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(max_size));
+  // Sized by the file, not by the limit: a generous limit must cost nothing.
+  const auto size = static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0));
+  in.seekg(0);
+  std::vector<uint8_t> out(std::min(size, max_size));
+  in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
   out.resize(static_cast<size_t>(in.gcount()));
   return out;
 }
