@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace codec {
 
@@ -56,28 +53,18 @@ void Reconst(CodeTree& tree) {
 namespace {
 
 // The last position from `from` on whose frequency is below k, given that
-// freq[from] is. Frequencies are sorted and the sentinels stop the search, so
-// the positions below k are a prefix of every group of eight: they are found
-// without a branch per position, and runs of equal frequencies, which many
-// leaves make, are crossed eight at a time.
+// freq[from] is. Frequencies are sorted and the sentinels stop the search:
+// runs of equal frequencies, which many leaves make, are crossed a stride at a
+// time, then the stride is halved down to one position.
 int LastBelow(const uint16_t* freq, int from, uint16_t k) {
   if (freq[from + 1] >= k) return from;  // the most common case: no tie above
-  int below = from;
-  for (;;) {
-#if defined(__SSE2__)
-    // Unsigned k - f saturates to 0 exactly where f >= k.
-    const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(freq + below + 1));
-    const __m128i room = _mm_subs_epu16(_mm_set1_epi16(static_cast<int16_t>(k)), group);
-    const unsigned at_least = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(room, _mm_setzero_si128())));
-    if (at_least != 0) return below + (__builtin_ctz(at_least) >> 1);
-    below += 8;
-#else
-    int count = 0;
-    for (int i = 1; i <= 8; ++i) count += freq[below + i] < k;
-    below += count;
-    if (count < 8) return below;
-#endif
+  int below = from + 1;
+  while (freq[below + kSearchStride] < k) below += kSearchStride;
+#pragma GCC unroll 8
+  for (int step = kSearchStride / 2; step > 0; step /= 2) {
+    if (freq[below + step] < k) below += step;
   }
+  return below;
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 namespace codec {
 
 // freq holds the T nodes, then sentinels of 0xFFFF that stop every upward scan
-// (which looks eight positions ahead at a time).
-constexpr int kFreqEntries = T + 8;
+// (which looks up to kSearchStride positions ahead).
+constexpr int kSearchStride = 16;
+constexpr int kFreqEntries = T + kSearchStride;
 
 // The three tree arrays, kept in sibling order (frequencies never decrease
 // with the position; siblings sit at an even position and the next one). One

@@ -43,10 +43,7 @@ void Initialize() {
   SetWriteBuffer(DefaultBufferSize);
 }
 
-void Init() {
-  ResetIOPositions();
-  std::memset(storage, 0, sizeof(Storage));
-}
+void Init() { ResetIOPositions(); }
 
 // Puts a run's routines where the byte source and sink call them, and the
 // ones installed before back when the run ends.
@@ -96,7 +93,12 @@ class RunStorage {
   return OutBuf;
 }
 
-void FillRing() { std::memset(text_buf, kRingFill, kRingStart); }
+// StartHuff sets every entry of the tree; the ring is set here, the part a
+// run writes first to zeros, since a stream may copy from it before.
+void FillRing() {
+  std::memset(text_buf, kRingFill, kRingStart);
+  std::memset(text_buf + kRingStart, 0, kRingBytes - kRingStart);
+}
 
 // Where decoded bytes go: OutBuf (in place of PutPosn, which is brought up to
 // date by Sync) and the ring at position r. A small value, so that the decoding
@@ -128,9 +130,9 @@ struct Sink {
 // Copies a match of `length` bytes from `position` + 1 bytes back.
 [[gnu::always_inline]] inline void Copy(Sink& sink, unsigned position, int length) {
   const unsigned start = (sink.r - position - 1) & kRingMask;
-  // Well inside the ring and OutBuf, so that no chunk reaches past their ends.
-  constexpr unsigned kChunkedBelow = N - F - kCopyChunk;
-  const bool inside = std::max(sink.r, start) < kChunkedBelow && sink.Room() >= F + kCopyChunk;
+  // Neither source nor target wraps around the ring's end, and OutBuf has room
+  // for the last chunk's overshoot (the ring has it behind its end).
+  const bool inside = std::max(sink.r, start) + length <= N && sink.Room() >= length + kCopyChunk;
   if (inside && (position >= kCopyChunk - 1 || position == 0)) {
     // The source lies at least a chunk behind the target, or is the byte just
     // written (a run): whole chunks. The ring bytes the last chunk overshoots
@@ -139,7 +141,7 @@ struct Sink {
     uint8_t kept[kCopyChunk];
     std::memcpy(kept, ring + length, kCopyChunk);
     uint8_t chunk[kCopyChunk];
-    if (position == 0) std::memset(chunk, ring[-1], kCopyChunk);
+    if (position == 0) std::memset(chunk, sink.ring[start], kCopyChunk);
     for (int k = 0; k < length; k += kCopyChunk) {
       if (position != 0) std::memcpy(chunk, sink.ring + start + k, kCopyChunk);
       std::memcpy(ring + k, chunk, kCopyChunk);
@@ -205,6 +207,10 @@ constexpr unsigned kReaderAhead = 15;
 constexpr unsigned kLoadBytes = 8;
 static_assert(kLoadBytes * 8 >= kLongestSymbol + kReaderAhead);
 
+// A window holds 57 stream bits; the marker sits at this bit or below while
+// at least a longest symbol's bits are left above it.
+constexpr uint64_t kRoomForSymbol = (uint64_t{1} << (64 - kLongestSymbol)) - 1;
+
 // Decodes symbols from InBuf starting `consumed` bits into it, as long as a
 // symbol cannot reach within kLoadBytes of its last unread byte. Returns the
 // bits consumed then.
@@ -218,27 +224,29 @@ uint64_t DecodeFromInBuf(CodeTree& tree, uint64_t consumed, Sink& sink_out) {
     // Stream order, the next bit on top; a marker 1 below the bits a symbol may
     // take counts the bits taken: it rises by one place per bit.
     window = (__builtin_bswap64(window) << (consumed % 8) & ~uint64_t{0x7F}) | 0x40;
-
-    ptrdiff_t leaf = R;
+    // As many symbols as the window surely holds whole: one load serves them all.
     do {
-      leaf = tree.son[leaf] + static_cast<ptrdiff_t>(window >> 63);
-      window <<= 1;
-    } while (tree.son[leaf] < T);
-    const int c = tree.son[leaf] - T;
-    if (tree.freq[R] == MAX_FREQ) [[unlikely]] {
-      CountSymbol(tree, static_cast<int>(leaf));
-    } else {
-      UpdateFromLeaf(tree, static_cast<int>(leaf));
-    }
-    if (c < 256) {
-      sink.Literal(static_cast<uint8_t>(c));
-    } else {
-      const unsigned b = static_cast<unsigned>(window >> 56);
-      window <<= d_len[b];
-      const unsigned position = (unsigned{d_code[b]} << kPositionLowBits) | static_cast<unsigned>(window >> 58);
-      window <<= kPositionLowBits;
-      Copy(sink, position, MatchLength(c));
-    }
+      ptrdiff_t leaf = R;
+      do {
+        leaf = tree.son[leaf] + static_cast<ptrdiff_t>(window >> 63);
+        window <<= 1;
+      } while (tree.son[leaf] < T);
+      const int c = tree.son[leaf] - T;
+      if (tree.freq[R] == MAX_FREQ) [[unlikely]] {
+        CountSymbol(tree, static_cast<int>(leaf));
+      } else {
+        UpdateFromLeaf(tree, static_cast<int>(leaf));
+      }
+      if (c < 256) {
+        sink.Literal(static_cast<uint8_t>(c));
+      } else {
+        const unsigned b = static_cast<unsigned>(window >> 56);
+        window <<= d_len[b];
+        const unsigned position = (unsigned{d_code[b]} << kPositionLowBits) | static_cast<unsigned>(window >> 58);
+        window <<= kPositionLowBits;
+        Copy(sink, position, MatchLength(c));
+      }
+    } while ((window & kRoomForSymbol) != 0);
     consumed += static_cast<unsigned>(__builtin_ctzll(window)) - 6;
   }
   sink_out = sink;

@@ -22,7 +22,7 @@ mkdir -p "$work/in"
 printf 'alpha\r\n' > "$work/in/a.txt"
 # Long enough in the decoding to be caught in the middle: 600 MB from a
 # stream of about 12 MB.
-head -c 600000000 /dev/zero > "$work/in/big.bin"
+truncate -s 600000000 "$work/in/big.bin"  # zeros, taking no room on the disk
 "$build_tool" create --stub "$stub" "$work/s.exe" "$work/in/." >/dev/null
 
 # Waits until big.bin has its first bytes in the target: the run is in it.
