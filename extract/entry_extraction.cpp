@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr uint8_t kOpenWriteDenyNone = 0x41;
-
 ShortString Field(const ShortString& line, int16_t item) { return GetItem(line, "\t", item); }
 
 // The text up to and including the last '\' or ':'.
@@ -64,13 +62,6 @@ TEntryEnd EndOfDecoding() {
 void StopRun(const char* what, const ShortString& subject) {
   ShowErrorBox(what, subject);
   FCancel = true;
-}
-
-void RestoreDate(const ShortString& sFile, uint32_t lDate) {
-  const int16_t handle = DosOpen(sFile.view(), kOpenWriteDenyNone);
-  if (handle < 0) return;
-  DosSetDateTime(handle, lDate);
-  DosClose(handle);
 }
 
 }  // namespace
@@ -143,17 +134,20 @@ TEntryEnd DoDecompress(const ShortString& sFile, int32_t lCompSize, uint32_t lDa
   if (position < 0 || position > INT32_MAX || _llseek(FInputFile, static_cast<LONG>(position), 0) != position)
     FFileSize = 0;
   Decompress();
-  output.Close();
   const TEntryEnd end = EndOfDecoding();
+  // Date and attributes go to the file still open: its name need not be
+  // looked up twice more. Nothing is written after them, so they stay.
+  if (end == TEntryEnd::Complete) {
+    if (bRestoreDate) DosSetDateTime(static_cast<int16_t>(FOutputFile), lDate);
+    if (bRestoreAttr) DosSetHandleAttributes(static_cast<int16_t>(FOutputFile), static_cast<uint16_t>(iAttrs));
+  }
+  output.Close();
   // A file cut short keeps no place among the finished ones: with its real
   // name, date and attributes it would pass for the archived file.
   if (end != TEntryEnd::Complete) {
     DosDelete(sFile.view());
     if (end == TEntryEnd::Stopped) StopRun("Error writing file.", sFile);
-    return end;
   }
-  if (bRestoreDate) RestoreDate(sFile, lDate);
-  if (bRestoreAttr) DosSetAttributes(sFile.view(), static_cast<uint16_t>(iAttrs));
   return end;
 }
 

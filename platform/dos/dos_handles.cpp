@@ -195,3 +195,7 @@ int16_t DosGetDateTime(int16_t handle, uint32_t& dos_date_time) {
   dos_date_time = TimeToDosDateTime(st.st_mtime);
   return 0;
 }
+
+int16_t DosSetHandleAttributes(int16_t handle, uint16_t attributes) {
+  return SetDosAttributesOfOpenFile(handle, attributes) ? 0 : -kDosAccessDenied;
+}

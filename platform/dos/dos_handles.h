@@ -20,3 +20,6 @@ int16_t DosClose(int16_t handle);                                     // 0, or n
 // DOS time in the low word, DOS date in the high word; local time.
 int16_t DosSetDateTime(int16_t handle, uint32_t dos_date_time);
 int16_t DosGetDateTime(int16_t handle, uint32_t& dos_date_time);
+// The attributes of the file open as `handle`, as DosSetAttributes gives them
+// by name, without looking the name up again; 0, or negative.
+int16_t DosSetHandleAttributes(int16_t handle, uint16_t attributes);

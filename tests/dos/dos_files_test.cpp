@@ -132,6 +132,51 @@ TEST(DosDateTime, RejectsDatesDosCannotHoldAndClampsTimesOutsideItsRange) {
   EXPECT_EQ(TimeToDosDateTime(0), (1u << 5 | 1u) << 16);                  // 1970 -> 1 Jan 1980
 }
 
+// The moment a DOS stamp names is the one the C library's mktime finds for
+// that local time, also in the hours a change to or from summer time makes
+// ambiguous or skips, in zones with and without such changes.
+TEST(DosDateTime, NamesTheMomentMktimeFindsForTheLocalTime) {
+  const char* saved = std::getenv("TZ");
+  const std::string kept = saved ? saved : "";
+  auto mktime_of = [](uint32_t stamp) {
+    const uint32_t date = stamp >> 16, time = stamp & 0xFFFF;
+    std::tm tm{};
+    tm.tm_year = static_cast<int>(date >> 9) + 80;
+    tm.tm_mon = static_cast<int>(date >> 5 & 0x0F) - 1;
+    tm.tm_mday = static_cast<int>(date & 0x1F);
+    tm.tm_hour = static_cast<int>(time >> 11);
+    tm.tm_min = static_cast<int>(time >> 5 & 0x3F);
+    tm.tm_sec = static_cast<int>(time & 0x1F) * 2;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
+  };
+  auto stamp_of = [](int year, int month, int day, int hour, int minute) {
+    return static_cast<uint32_t>((year - 1980) << 9 | month << 5 | day) << 16 |
+           static_cast<uint32_t>(hour << 11 | minute << 5);
+  };
+  for (const char* zone : {"UTC0", "Europe/Berlin", "America/New_York", "Australia/Lord_Howe", "Asia/Kolkata"}) {
+    SCOPED_TRACE(zone);
+    setenv("TZ", zone, 1);
+    tzset();
+    std::vector<uint32_t> stamps;
+    // Every minute of the days summer time began and ended in 2021, north and south.
+    for (auto [month, day] : {std::pair{3, 14}, {3, 28}, {4, 4}, {10, 3}, {10, 31}, {11, 7}})
+      for (int minute = 0; minute < 24 * 60; ++minute) stamps.push_back(stamp_of(2021, month, day, minute / 60, minute % 60));
+    // And a sweep over the whole range DOS holds.
+    for (int year = 1980; year <= 2107; year += 3)
+      for (int month = 1; month <= 12; ++month) stamps.push_back(stamp_of(year, month, 1 + year % 28, year % 24, month * 4));
+    int differing = 0;
+    for (uint32_t stamp : stamps) {
+      auto ours = DosDateTimeToTime(stamp);
+      differing += !ours || *ours != mktime_of(stamp);
+    }
+    EXPECT_EQ(differing, 0);
+  }
+  if (saved) setenv("TZ", kept.c_str(), 1);
+  else unsetenv("TZ");
+  tzset();
+}
+
 TEST_F(DosFiles, CreateTruncatesButRefusesProtectedFilesAndDirectories) {
   drives_.WriteHostFile('C', "OLD.TXT", "old contents");
   DosSetAttributes("C:\\OLD.TXT", faArchive);

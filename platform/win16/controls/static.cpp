@@ -74,6 +74,32 @@ void Paint(HWND hwnd, HDC hdc) {
   DrawText(hdc, text.c_str(), -1, &lines, TextFormat(style));
 }
 
+// Whether the text lays out as one line from the left edge: no line break or
+// mnemonic in it, and narrow enough that no word wraps.
+bool OneLeftLine(HDC hdc, DWORD style, const std::string& text, int width) {
+  if ((style & 0xF) != SS_LEFT) return false;
+  for (char c : text)
+    if (static_cast<unsigned char>(c) < ' ' || (c == '&' && !(style & SS_NOPREFIX))) return false;
+  return TextWidth(hdc, text.data(), static_cast<int>(text.size())) <= width;
+}
+
+// A new text repaints the label from its first changed character on: a label
+// showing one file name after another keeps the common start of the names,
+// pixel for pixel as a full repaint would draw it.
+void InvalidateChangedText(HWND hwnd, HFONT font, const std::string& before) {
+  const std::string after = WindowTextOf(hwnd);
+  RECT changed;
+  GetClientRect(hwnd, &changed);
+  ControlDC dc(hwnd, font);
+  const DWORD style = WindowStyle(hwnd);
+  if (OneLeftLine(dc.get(), style, before, changed.right) && OneLeftLine(dc.get(), style, after, changed.right)) {
+    size_t same = 0;
+    while (same < before.size() && same < after.size() && before[same] == after[same]) ++same;
+    changed.left = TextWidth(dc.get(), after.data(), static_cast<int>(same));
+  }
+  InvalidateRect(hwnd, &changed, FALSE);
+}
+
 }  // namespace
 
 LRESULT StaticWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -88,8 +114,9 @@ LRESULT StaticWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     }
     case WM_SETTEXT: {
+      const std::string before = WindowTextOf(hwnd);
       LRESULT r = DefWindowProc(hwnd, msg, wp, lp);
-      InvalidateRect(hwnd, nullptr, FALSE);
+      InvalidateChangedText(hwnd, s->font, before);
       return r;
     }
     case WM_GETDLGCODE: return DLGC_STATIC;

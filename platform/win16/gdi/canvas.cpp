@@ -52,6 +52,13 @@ int Canvas::ClipComplexity() const {
 
 void Canvas::Restrict(const RECT& logical) { Narrow(clip_, Shifted(logical, origin_)); }
 
+bool Canvas::Touches(const RECT& logical) const {
+  RECT target = Shifted(logical, origin_), part;
+  for (const RECT& r : clip_)
+    if (IntersectRect(&part, &r, &target)) return true;
+  return false;
+}
+
 uint32_t* Canvas::PixelAt(int x, int y) const {
   POINT at{x + origin_.x, y + origin_.y};
   for (const RECT& r : clip_)

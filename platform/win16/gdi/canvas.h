@@ -26,6 +26,9 @@ class Canvas {
   // Copies a block of `source` (its own coordinates) to logical (x, y).
   void Copy(int x, int y, const Surface& source, const RECT& from);
 
+  // Whether any pixel of the logical rectangle may be drawn.
+  bool Touches(const RECT& logical) const;
+
   // NULLREGION, SIMPLEREGION or COMPLEXREGION, as the clip calls answer.
   int ClipComplexity() const;
 

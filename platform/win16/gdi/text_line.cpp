@@ -27,6 +27,11 @@ void PaintLine(Canvas& canvas, const DeviceContext& dc, int x, int y, std::strin
   int underline_row = font.ascent < font.height ? font.ascent : font.height - 1;
   for (size_t i = 0; i < text.size(); ++i) {
     const Glyph& glyph = font.GlyphOf(static_cast<uint8_t>(text[i]));
+    // A repaint of part of a line (the changed end of a label) skips the rest pixel by pixel otherwise.
+    if (!canvas.Touches({x, y, x + glyph.width, y + font.height})) {
+      x += glyph.width;
+      continue;
+    }
     for (int row = 0; row < font.height; ++row)
       for (int col = 0; col < glyph.width; ++col)
         if (glyph.ink[static_cast<size_t>(row) * glyph.width + col]) canvas.Plot(x + col, y + row, ink);

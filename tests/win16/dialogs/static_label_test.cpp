@@ -105,6 +105,51 @@ TEST_F(LabelTest, AWordWiderThanTheLabelBreaksAtAWholeCharacterAndOnlyWholeLines
   }
 }
 
+// A label given one text after another (the progress dialog's file names)
+// looks exactly as a label made with the last text, whatever the texts share.
+TEST_F(LabelTest, ANewTextShowsAsAFreshLabelWithItWouldShowIt) {
+  const int narrow = TextWidth("c:\\out\\files\\fi");
+  const struct {
+    const char* before;
+    const char* after;
+    DWORD style;
+    int width;  // of the label; 0 for 380
+  } cases[] = {
+      {"c:\\out\\files\\file00999.txt", "c:\\out\\files\\file01000.txt", SS_NOPREFIX, 0},
+      {"c:\\out\\files\\a_longer_name.txt", "c:\\out\\files\\a.txt", SS_NOPREFIX, 0},
+      {"c:\\out\\files\\a.txt", "c:\\out\\files\\a_longer_name.txt", SS_NOPREFIX, 0},
+      {"c:\\out\\one.txt", "d:\\other\\two.txt", SS_NOPREFIX, 0},
+      {"", "c:\\out\\one.txt", SS_NOPREFIX, 0},
+      {"c:\\out\\one.txt", "", SS_NOPREFIX, 0},
+      {"Na&me", "Na&&me", 0, 0},
+      {"R&D", "R&Dx", 0, 0},
+      {"c:\\my files\\a.txt", "c:\\my files\\b.txt", SS_NOPREFIX, 0},
+      {"ab\ncd", "ab\nxd", SS_NOPREFIX, 0},
+      {"c:\\out\\files", "c:\\out\\files\\f", SS_CENTER | SS_NOPREFIX, narrow},
+      {"c:\\out\\files", "c:\\out\\files\\f", SS_RIGHT | SS_NOPREFIX, narrow},
+      {"a bb", "a bbxxxxxxxxxxxxxxxxxxxx", SS_NOPREFIX, narrow},  // the word moves to the next line
+      {"c:\\out\\files\\file1.txt", "c:\\out\\files\\file22.txt", SS_NOPREFIX, narrow},  // wraps
+      {"c:\\out\\files\\file1.txt", "c:\\out", SS_NOPREFIX, narrow},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " -> " + c.after);
+    const int width = c.width ? c.width : 380;
+    HWND changed = Label(c.before, c.style, {10, 10, 10 + width, 10 + 3 * line});
+    Pump();
+    SetWindowText(changed, c.after);
+    Pump();
+    HWND fresh = Label(c.after, c.style, {10, 80, 10 + width, 80 + 3 * line});
+    Pump();
+    int differing = 0;
+    for (int y = 0; y < 3 * line; ++y)
+      for (int x = 0; x < width; ++x) differing += Pixel(changed, x, y) != Pixel(fresh, x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(InkIn(fresh, {0, 0, width, 3 * line}) > 0, *c.after != 0);
+    DestroyWindow(changed);
+    DestroyWindow(fresh);
+  }
+}
+
 // An icon label shows the system icon its text names, in the icon's own
 // colours; a name that is no system icon shows nothing but the background.
 TEST_F(LabelTest, AnIconLabelShowsTheSystemIconItsTextNames) {
