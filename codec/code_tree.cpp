@@ -56,12 +56,12 @@ namespace {
 // freq[from] is. Frequencies are sorted and the sentinels stop the search:
 // runs of equal frequencies, which many leaves make, are crossed a stride at a
 // time, then the stride is halved down to one position.
-int LastBelow(const uint16_t* freq, int from, uint16_t k) {
+ptrdiff_t LastBelow(const uint16_t* freq, ptrdiff_t from, uint16_t k) {
   if (freq[from + 1] >= k) return from;  // the most common case: no tie above
-  int below = from + 1;
+  ptrdiff_t below = from + 1;
   while (freq[below + kSearchStride] < k) below += kSearchStride;
 #pragma GCC unroll 8
-  for (int step = kSearchStride / 2; step > 0; step /= 2) {
+  for (ptrdiff_t step = kSearchStride / 2; step > 0; step /= 2) {
     if (freq[below + step] < k) below += step;
   }
   return below;
@@ -73,19 +73,20 @@ int Exchange(CodeTree& tree, int c, uint16_t k) {
   uint16_t* const freq = tree.freq;
   int16_t* const son = tree.son;
   int16_t* const prnt = tree.prnt;
-  const int l = LastBelow(freq, c + 1, k);
-  freq[c] = freq[l];
+  const ptrdiff_t at = c;
+  const ptrdiff_t l = LastBelow(freq, at + 1, k);
+  freq[at] = freq[l];
   freq[l] = k;
 
-  const int i = son[c];
+  const ptrdiff_t i = son[at];
   prnt[i] = static_cast<int16_t>(l);
   if (i < T) prnt[i + 1] = static_cast<int16_t>(l);
-  const int j = son[l];
+  const ptrdiff_t j = son[l];
   son[l] = static_cast<int16_t>(i);
   prnt[j] = static_cast<int16_t>(c);
   if (j < T) prnt[j + 1] = static_cast<int16_t>(c);
-  son[c] = static_cast<int16_t>(j);
-  return l;
+  son[at] = static_cast<int16_t>(j);
+  return static_cast<int>(l);
 }
 
 }  // namespace codec

@@ -207,10 +207,6 @@ constexpr unsigned kReaderAhead = 15;
 constexpr unsigned kLoadBytes = 8;
 static_assert(kLoadBytes * 8 >= kLongestSymbol + kReaderAhead);
 
-// A window holds 57 stream bits; the marker sits at this bit or below while
-// at least a longest symbol's bits are left above it.
-constexpr uint64_t kRoomForSymbol = (uint64_t{1} << (64 - kLongestSymbol)) - 1;
-
 // Decodes symbols from InBuf starting `consumed` bits into it, as long as a
 // symbol cannot reach within kLoadBytes of its last unread byte. Returns the
 // bits consumed then.
@@ -224,29 +220,27 @@ uint64_t DecodeFromInBuf(CodeTree& tree, uint64_t consumed, Sink& sink_out) {
     // Stream order, the next bit on top; a marker 1 below the bits a symbol may
     // take counts the bits taken: it rises by one place per bit.
     window = (__builtin_bswap64(window) << (consumed % 8) & ~uint64_t{0x7F}) | 0x40;
-    // As many symbols as the window surely holds whole: one load serves them all.
+
+    ptrdiff_t leaf = R;
     do {
-      ptrdiff_t leaf = R;
-      do {
-        leaf = tree.son[leaf] + static_cast<ptrdiff_t>(window >> 63);
-        window <<= 1;
-      } while (tree.son[leaf] < T);
-      const int c = tree.son[leaf] - T;
-      if (tree.freq[R] == MAX_FREQ) [[unlikely]] {
-        CountSymbol(tree, static_cast<int>(leaf));
-      } else {
-        UpdateFromLeaf(tree, static_cast<int>(leaf));
-      }
-      if (c < 256) {
-        sink.Literal(static_cast<uint8_t>(c));
-      } else {
-        const unsigned b = static_cast<unsigned>(window >> 56);
-        window <<= d_len[b];
-        const unsigned position = (unsigned{d_code[b]} << kPositionLowBits) | static_cast<unsigned>(window >> 58);
-        window <<= kPositionLowBits;
-        Copy(sink, position, MatchLength(c));
-      }
-    } while ((window & kRoomForSymbol) != 0);
+      leaf = tree.son[leaf] + static_cast<ptrdiff_t>(window >> 63);
+      window <<= 1;
+    } while (tree.son[leaf] < T);
+    const int c = tree.son[leaf] - T;
+    if (tree.freq[R] == MAX_FREQ) [[unlikely]] {
+      CountSymbol(tree, static_cast<int>(leaf));
+    } else {
+      UpdateFromLeaf(tree, static_cast<int>(leaf));
+    }
+    if (c < 256) {
+      sink.Literal(static_cast<uint8_t>(c));
+    } else {
+      const unsigned b = static_cast<unsigned>(window >> 56);
+      window <<= d_len[b];
+      const unsigned position = (unsigned{d_code[b]} << kPositionLowBits) | static_cast<unsigned>(window >> 58);
+      window <<= kPositionLowBits;
+      Copy(sink, position, MatchLength(c));
+    }
     consumed += static_cast<unsigned>(__builtin_ctzll(window)) - 6;
   }
   sink_out = sink;
