@@ -4,10 +4,14 @@
 // input buffer than the bit reader takes at once), and on arbitrary bit strings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <random>
+#include <utility>
 
 #include "codec/decoder.h"
 #include "codec/encoder.h"
+#include "codec/symbol_writer.h"
 #include "tests/codec/decode_harness.h"
 #include "tests/codec/reference_decoder.h"
 #include "tests/codec/test_inputs.h"
@@ -47,6 +51,31 @@ TEST(Differential, ArbitraryBitStringsDecodeIdentically) {
     if (!stream.empty() && stream.back() == 0x80) stream.back() = 0x81;
     ExpectSameRun(stream, 1024, "round " + std::to_string(round));
   }
+}
+
+// Symbols of about 30 bits (deep codes, matches from the far end of the
+// window) at many bit offsets of the decoder's whole-word reads: a read that
+// holds fewer bits than the symbol needs takes wrong bits.
+TEST(Differential, LongSymbolsDecodeIdentically) {
+  codec::SymbolWriter writer;
+  // Literals counted in a Fibonacci run push every symbol not yet seen deep
+  // into the tree; matches 3..F and the literals 128..255 have not been seen.
+  int previous = 300, count = 300;
+  for (uint8_t literal = 'A'; writer.TotalCount() + count < codec::MAX_FREQ - 7000; ++literal) {
+    for (int k = 0; k < count; ++k) writer.PutLiteral(literal);
+    count += std::exchange(previous, count);
+  }
+  std::array<uint8_t, codec::N_CHAR> lengths;
+  writer.CodeLengths(lengths);
+  const int deepest = *std::max_element(lengths.begin() + codec::MatchSymbol(codec::THRESHOLD + 1), lengths.end());
+  ASSERT_GE(deepest + 14, 30) << "the fixture no longer makes long symbols";
+  for (int i = 0; i < 1500; ++i) {
+    for (int k = 0; k < i % 4; ++k) writer.PutLiteral('A');
+    if (i % 3 == 0) writer.PutLiteral(static_cast<uint8_t>(128 + i % 128));
+    writer.PutMatch(codec::THRESHOLD + 1 + i % (codec::F - codec::THRESHOLD), codec::N - i % 64);
+  }
+  writer.Finish();
+  for (size_t chunk : {size_t{1024}, size_t{13}}) ExpectSameRun(writer.bytes(), chunk, "chunk " + std::to_string(chunk));
 }
 
 }  // namespace
