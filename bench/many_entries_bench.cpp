@@ -163,43 +163,54 @@ void BM_SelfExtractWithProgressDialog(benchmark::State& state) {
   hbr = 0;
 }
 
-// Keeps, per benchmark and entry count, the fastest repetition's wall and
-// processor seconds, and prints them against tar's.
+// Keeps, per benchmark and entry count, every repetition's wall and processor
+// seconds, and prints against tar's the fastest repetitions and the median of
+// the per-repetition ratios (the i-th repetition of each against the i-th of
+// tar's, so that a busy moment weighs on both sides alike).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      Best& best = best_[run.run_name.function_name][std::stoi(run.run_name.args)];
-      const double wall = run.GetAdjustedRealTime() / 1e3;  // the unit is milliseconds
+      Times& times = times_[run.run_name.function_name][std::stoi(run.run_name.args)];
+      times.wall.push_back(run.GetAdjustedRealTime() / 1e3);  // the unit is milliseconds
       const auto cpu = run.counters.find("cpu_s");
-      best.wall = std::min(best.wall, wall);
-      if (cpu != run.counters.end()) best.cpu = std::min(best.cpu, static_cast<double>(cpu->second));
+      times.cpu.push_back(cpu != run.counters.end() ? static_cast<double>(cpu->second) : 0);
     }
   }
   void PrintRatios() const {
-    auto tar = best_.find("TarExtract");
-    if (tar == best_.end()) return;
-    std::printf("\nfastest of the repetitions, against tar -x of the same files\n");
-    std::printf("%-30s %8s %9s %9s %7s %9s %9s %7s\n", "", "entries", "wall s", "tar", "ratio", "cpu s", "tar",
-                "ratio");
-    for (const auto& [name, by_count] : best_) {
-      for (const auto& [count, best] : by_count) {
+    auto tar = times_.find("TarExtract");
+    if (tar == times_.end()) return;
+    std::printf("\nagainst tar -x of the same files: fastest repetitions, and median of per-repetition ratios\n");
+    std::printf("%-30s %8s %8s %8s %7s %8s %8s %7s %8s %8s\n", "", "entries", "wall s", "tar", "ratio", "cpu s", "tar",
+                "ratio", "med wall", "med cpu");
+    for (const auto& [name, by_count] : times_) {
+      for (const auto& [count, times] : by_count) {
         auto base = tar->second.find(count);
         if (base == tar->second.end()) continue;
-        std::printf("%-30s %8d %9.3f %9.3f %7.2f %9.3f %9.3f %7.2f\n", name.c_str(), count, best.wall,
-                    base->second.wall, best.wall / base->second.wall, best.cpu, base->second.cpu,
-                    best.cpu / base->second.cpu);
+        const double wall = Min(times.wall), tar_wall = Min(base->second.wall);
+        const double cpu = Min(times.cpu), tar_cpu = Min(base->second.cpu);
+        std::printf("%-30s %8d %8.3f %8.3f %7.2f %8.3f %8.3f %7.2f %8.2f %8.2f\n", name.c_str(), count, wall, tar_wall,
+                    wall / tar_wall, cpu, tar_cpu, cpu / tar_cpu, MedianRatio(times.wall, base->second.wall),
+                    MedianRatio(times.cpu, base->second.cpu));
       }
     }
   }
 
  private:
-  struct Best {
-    double wall = 1e300, cpu = 1e300;
+  struct Times {
+    std::vector<double> wall, cpu;
   };
-  std::map<std::string, std::map<int, Best>> best_;
+  static double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+  static double MedianRatio(const std::vector<double>& of, const std::vector<double>& against) {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < std::min(of.size(), against.size()); ++i) ratios.push_back(of[i] / against[i]);
+    std::sort(ratios.begin(), ratios.end());
+    const size_t n = ratios.size();
+    return n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+  }
+  std::map<std::string, std::map<int, Times>> times_;
 };
 
 void Register() {

@@ -1,7 +1,6 @@
 // A decompression bomb: an entry of 2 GB in a stream of about 45 MB (the
 // stream format expands at most about 48 times: at least 10 bits per 60-byte
-// copy). The run must obey Cancel within a second and report a full disk.
-#include <chrono>
+// copy). The run must obey Cancel at once and report a full disk.
 #include <optional>
 
 #include "codec/symbol_writer.h"
@@ -9,8 +8,6 @@
 #include "tests/support/file_size_limit.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int32_t kBombSize = 2'000'000'001;  // one literal, then copies of 60
 constexpr int kSteadyMatches = 4096;          // by then each copy has the same 10-bit code
@@ -56,23 +53,31 @@ TEST_F(HostileRun, BombIsTinyAgainstWhatItClaims) {
   EXPECT_GT(BombArchive().size(), 40'000'000u);
 }
 
-TEST_F(HostileRun, BombObeysCancelWithinASecond) {
-  std::optional<Clock::time_point> first_report, cancelled;
-  ProgressReporter = [&](const ShortString&, int32_t, int32_t, int32_t, int32_t, bool& cancel) {
-    const Clock::time_point now = Clock::now();
-    if (!first_report) first_report = now;
-    if (!cancelled && now - *first_report >= std::chrono::seconds(1)) {
-      cancelled = now;
+// Cancel pressed during the bomb: no further input is read, and the output
+// stops within what the input already buffered can expand to (one read
+// buffer, at most about 48 times, in output blocks of the same size). A disk
+// of 64 MB ends a run that ignored Cancel early, as a write failure.
+TEST_F(HostileRun, BombObeysCancelWithinTheInputAlreadyRead) {
+  constexpr int kReportsBeforeCancel = 16;
+  constexpr int kReportsAfterCancel = 48 + 2;  // the buffered input's blocks and the final flushes
+  int reports = 0, reports_after_cancel = 0;
+  int32_t read_at_cancel = -1, read_at_end = -1;
+  ProgressReporter = [&](const ShortString&, int32_t file_read, int32_t, int32_t, int32_t, bool& cancel) {
+    if (read_at_cancel >= 0) {
+      ++reports_after_cancel;
+      read_at_end = file_read;
+    } else if (++reports == kReportsBeforeCancel) {
+      read_at_cancel = read_at_end = file_read;
       cancel = true;  // as the progress window's Cancel button does
     }
   };
-  Clock::time_point returned;
-  after_extract_ = [&] { returned = Clock::now(); };
+  std::optional<FileSizeLimit> limit;
+  before_extract_ = [&] { limit.emplace(64 << 20); };
+  after_extract_ = [&] { limit.reset(); };
   const RunOutcome outcome = Run(BombArchive());
-  ASSERT_TRUE(cancelled) << "the bomb ended before a second had passed";
-  EXPECT_LT(returned - *cancelled, std::chrono::seconds(1));
-  RecordProperty("cancel_to_return_us",
-                 static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(returned - *cancelled).count()));
+  ASSERT_GT(read_at_cancel, 0) << "the bomb ended before Cancel was pressed";
+  EXPECT_EQ(read_at_end, read_at_cancel) << "input read after Cancel";
+  EXPECT_LE(reports_after_cancel, kReportsAfterCancel);
   EXPECT_FALSE(outcome.result);
   EXPECT_EQ(outcome.boxes, std::vector<std::string>{});
   EXPECT_EQ(outcome.changes, (std::map<std::string, std::string>{}));  // the entry cut short is deleted

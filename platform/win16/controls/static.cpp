@@ -4,6 +4,7 @@
 // breaks where it reaches the edge, and a line the label's height cannot hold
 // is left out. An SS_ICON static shows the icon its text names at its top
 // left corner.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -83,9 +84,10 @@ bool OneLeftLine(HDC hdc, DWORD style, const std::string& text, int width) {
   return TextWidth(hdc, text.data(), static_cast<int>(text.size())) <= width;
 }
 
-// A new text repaints the label from its first changed character on: a label
-// showing one file name after another keeps the common start of the names,
-// pixel for pixel as a full repaint would draw it.
+// A new text repaints the label from its first changed character to the end
+// of the longer text: a label showing one file name after another keeps the
+// common start of the names and the background past them, pixel for pixel as
+// a full repaint would draw them.
 void InvalidateChangedText(HWND hwnd, HFONT font, const std::string& before) {
   const std::string after = WindowTextOf(hwnd);
   RECT changed;
@@ -96,6 +98,9 @@ void InvalidateChangedText(HWND hwnd, HFONT font, const std::string& before) {
     size_t same = 0;
     while (same < before.size() && same < after.size() && before[same] == after[same]) ++same;
     changed.left = TextWidth(dc.get(), after.data(), static_cast<int>(same));
+    changed.right = std::max(TextWidth(dc.get(), before.data(), static_cast<int>(before.size())),
+                             TextWidth(dc.get(), after.data(), static_cast<int>(after.size())));
+    changed.bottom = std::min<int>(changed.bottom, FontHeight(dc.get()));
   }
   InvalidateRect(hwnd, &changed, FALSE);
 }
