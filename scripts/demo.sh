@@ -31,8 +31,7 @@ env -u VORPA_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
   set -eu
   . "$1/scripts/sfx_session.sh"
   cd "$2"
-  ./sample.exe & pid=$!
-  trap "kill -9 $pid 2>/dev/null || true" EXIT
+  sfx_start ./sample.exe
   sfx_wait_title "Vorpa Self Extractor"
   sfx_shot "$3/1-main-dialog.png"
   sfx_click "$SFX_CREATE_DIR_AT"

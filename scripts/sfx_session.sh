@@ -16,6 +16,13 @@ SFX_SYSTEM_MENU_BOX_AT="165 125"
 SFX_MENU_FIRST_ITEM_AT="160 146"
 SFX_MENU_CLOSE_AT="160 254"
 
+# Starts the program given (command and arguments) in the background, sets
+# pid, and has it killed when the session's shell exits, however that ends.
+sfx_start() {
+  "$@" & pid=$!
+  trap "kill -9 $pid 2>/dev/null || true" EXIT
+}
+
 # Waits until the host window's title, which follows the active window of the
 # program, is $1; sets SFX_WINDOW.
 sfx_wait_title() {

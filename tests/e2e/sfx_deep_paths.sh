@@ -43,8 +43,7 @@ HOME="$home" env -u VORPA_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' bash -c
   set -eu
   . "$1/scripts/sfx_session.sh"
   cd "$2"
-  "$3" & pid=$!
-  trap "kill -9 $pid 2>/dev/null || true" EXIT
+  sfx_start "$3"
   sfx_wait_title "Vorpa Self Extractor"
   for level in "${@:5}"; do
     sfx_click "$SFX_CREATE_DIR_AT"
@@ -68,8 +67,7 @@ HOME="$home" env -u VORPA_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' bash -c
   set -eu
   . "$1/scripts/sfx_session.sh"
   cd "$(dirname "$2")"
-  "$2" & pid=$!
-  trap "kill -9 $pid 2>/dev/null || true" EXIT
+  sfx_start "$2"
   sfx_wait_title "Vorpa Self Extractor"
   sfx_click "$SFX_EXTRACT_AT"
   sfx_wait_exit "$pid" > "$3/status"

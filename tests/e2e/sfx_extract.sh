@@ -58,8 +58,7 @@ env -u VORPA_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
   set -eu
   . "$1/scripts/sfx_session.sh"
   cd "$2/t"
-  if [ "$3" = file-size-limit ]; then (ulimit -f 2; exec "$2/s.exe") & pid=$!; else "$2/s.exe" & pid=$!; fi
-  trap "kill -9 $pid 2>/dev/null || true" EXIT
+  if [ "$3" = file-size-limit ]; then sfx_start bash -c "ulimit -f 2; exec \"\$0\"" "$2/s.exe"; else sfx_start "$2/s.exe"; fi
   sfx_wait_title "Vorpa Self Extractor"
   if [ "$3" = enter-in-list ]; then
     # The focus starts on the drive list: Tab to the directory list, Down from

@@ -22,8 +22,7 @@ run_session() {  # $1: the folder the program starts in; $2...: answers to "File
     set -eu
     . "$1/scripts/sfx_session.sh"
     cd "$3"
-    "$2/s.exe" & pid=$!
-    trap "kill -9 $pid 2>/dev/null || true" EXIT
+    sfx_start "$2/s.exe"
     sfx_wait_title "Vorpa Self Extractor"
     if [ "$#" -eq 3 ]; then
       sfx_click "$SFX_CREATE_DIR_AT"

@@ -17,8 +17,7 @@ env -u VORPA_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
   set -eu
   . "$1/scripts/sfx_session.sh"
   cd "$2/t"
-  "$2/s.exe" & pid=$!
-  trap "kill -9 $pid 2>/dev/null || true" EXIT
+  sfx_start "$2/s.exe"
   sfx_wait_title "Vorpa Self Extractor"
   sfx_shot "$2/before.png"
   "$3" cover "$SFX_WINDOW"
