@@ -1,5 +1,7 @@
 #include "platform/win16/controls/control_support.h"
+
 #include <algorithm>
+#include <string_view>
 
 DWORD WindowStyle(HWND hwnd) { return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)); }
 
@@ -22,6 +24,30 @@ ControlColors::ControlColors(HWND control, HDC hdc, WORD type) {
 
 int FontHeight(HDC hdc) { return HIWORD(GetTextExtent(hdc, "X", 1)); }
 int TextWidth(HDC hdc, const char* text, int count) { return LOWORD(GetTextExtent(hdc, text, count)); }
+
+// Puts a line break into every word where it would pass `width`, so that the
+// word wrap breaks it there. A mnemonic's '&' takes no room.
+std::string BreakLongWords(HDC hdc, std::string_view text, int width, bool prefixes) {
+  std::string out;
+  int run = 0;  // width of the word since its start or its last break
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ' || text[i] == '\r' || text[i] == '\n') {
+      run = 0;
+      out += text[i];
+      continue;
+    }
+    size_t raw = prefixes && text[i] == '&' && i + 1 < text.size() ? 2 : 1;  // "&x" shows as x
+    int w = TextWidth(hdc, &text[i + raw - 1], 1);
+    if (run > 0 && run + w > width) {
+      out += '\n';
+      run = 0;
+    }
+    run += w;
+    out.append(text.substr(i, raw));
+    i += raw - 1;
+  }
+  return out;
+}
 
 void DrawRaisedBox(HDC hdc, const RECT& rect, int bevel, bool pushed) {
   FillSolid(hdc, rect, RGB(0, 0, 0));

@@ -4,6 +4,7 @@
 // chooses through WM_CTLCOLOR, and the Windows 3.1 raised box.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -80,6 +81,10 @@ class ControlColors {
 
 int FontHeight(HDC hdc);
 int TextWidth(HDC hdc, const char* text, int count);
+// Puts a line break into every word where it would pass `width`, so that a
+// word wrap breaks it there and every character shows; with `prefixes` a
+// mnemonic's '&' takes no room. Measures with the font selected into `hdc`.
+std::string BreakLongWords(HDC hdc, std::string_view text, int width, bool prefixes);
 
 // The Windows 3.1 raised box of push buttons and scroll bar parts: a black
 // outline, a white and grey bevel `bevel` pixels thick and the button face.

@@ -33,30 +33,6 @@ UINT TextFormat(DWORD style) {
   return format;
 }
 
-// Puts a line break into every word where it would pass `width`, so that the
-// word wrap breaks it there. A mnemonic's '&' takes no room.
-std::string BreakLongWords(HDC hdc, std::string_view text, int width, bool prefixes) {
-  std::string out;
-  int run = 0;  // width of the word since its start or its last break
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == ' ' || text[i] == '\r' || text[i] == '\n') {
-      run = 0;
-      out += text[i];
-      continue;
-    }
-    size_t raw = prefixes && text[i] == '&' && i + 1 < text.size() ? 2 : 1;  // "&x" shows as x
-    int w = TextWidth(hdc, &text[i + raw - 1], 1);
-    if (run > 0 && run + w > width) {
-      out += '\n';
-      run = 0;
-    }
-    run += w;
-    out.append(text.substr(i, raw));
-    i += raw - 1;
-  }
-  return out;
-}
-
 void Paint(HWND hwnd, HDC hdc) {
   RECT client;
   GetClientRect(hwnd, &client);
