@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "platform/runtime/charset.h"
 #include "tools/vorpa_build/commands.h"
 #include "tools/vorpa_build/directory_writer.h"
+#include "tools/vorpa_build/entry_name_clashes.h"
 #include "tools/vorpa_build/input_tree.h"
 #include "tools/vorpa_build/string_slot.h"
 #include "tools/vorpa_build/temp_files.h"
@@ -41,8 +41,8 @@ constexpr std::string_view kHelp =
     "Refused, with nothing written: names not representable in code page 1252 or\n"
     "that the stub refuses (\"..\", ':', control characters), entry lines over 255\n"
     "characters, more than 16376 entries, sizes or offsets past 2^31-1, unreadable\n"
-    "inputs, two entries with the same name (ignoring case), a stub without exactly\n"
-    "one string-1 slot.\n"
+    "inputs, two entries with the same name (ignoring case) or a file named as a\n"
+    "folder of another entry, a stub without exactly one string-1 slot.\n"
     "\n"
     "  --stub PATH  the stub to copy; by default vorpa-sfx next to vorpa-build\n"
     "  --best       compress a few per cent smaller, several times slower\n"
@@ -68,18 +68,6 @@ std::vector<uint8_t> ReadStub(const std::string& path) {
   return bytes;
 }
 
-void RefuseDuplicateNames(const std::vector<InputFile>& files) {
-  std::map<std::string, const InputFile*> seen;  // by upper-case name: DOS ignores case
-  for (const InputFile& f : files) {
-    std::string key = f.entry_name;
-    for (char& c : key) c = AnsiUpperChar(c);
-    auto [it, fresh] = seen.emplace(key, &f);
-    if (!fresh)
-      throw std::runtime_error(f.host_path + ": its entry name " + ConvertText(f.entry_name, Charset::Ansi, Charset::Utf8) +
-                               " is already taken by " + it->second->host_path);
-  }
-}
-
 std::vector<InputFile> GatherInputs(const std::vector<std::string>& inputs) {
   std::vector<InputFile> files = CollectInputs(inputs);
   if (files.size() > static_cast<size_t>(kMaxStrListCount))
@@ -88,7 +76,7 @@ std::vector<InputFile> GatherInputs(const std::vector<std::string>& inputs) {
   for (const InputFile& f : files)
     if (f.size > static_cast<uint64_t>(kMaxPosition))
       throw std::runtime_error(f.host_path + ": over 2^31-1 bytes, too large for the archive");
-  RefuseDuplicateNames(files);
+  RefuseClashingNames(files);
   return files;
 }
 
