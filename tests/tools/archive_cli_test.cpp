@@ -302,6 +302,10 @@ TEST_F(ArchiveCli, RefusalsWriteNothing) {
          b.Write("b/x/read.me", "2");
        },
        {"a/x", "b/x"}, "b/x/read.me: its entry name x\\read.me is already taken by a/x/READ.ME"},
+      {"the output is an input (OUT forgotten)", [](Sandbox& b) { b.Write("notes.txt", "more"); },
+       {"out.exe", "notes.txt"}, "out.exe: the output is also an input (out.exe)"},
+      {"the output lies in the input tree", [](Sandbox& b) { b.Write("in/a.txt", "a"); }, {"."},
+       "out.exe: the output is also an input (./out.exe)"},
       {"a file named as a folder, ignoring case",
        [](Sandbox& b) {
          b.Write("in/X", "file");

@@ -1,5 +1,6 @@
 // vorpa-build create: a stub, its string-1 slot set to its own size, then the
 // archive (directory and compressed data) built from files and directories.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -42,7 +43,8 @@ constexpr std::string_view kHelp =
     "that the stub refuses (\"..\", ':', control characters), entry lines over 255\n"
     "characters, more than 16376 entries, sizes or offsets past 2^31-1, unreadable\n"
     "inputs, two entries with the same name (ignoring case) or a file named as a\n"
-    "folder of another entry, a stub without exactly one string-1 slot.\n"
+    "folder of another entry, an OUT that is one of the inputs, a stub without\n"
+    "exactly one string-1 slot.\n"
     "\n"
     "  --stub PATH  the stub to copy; by default vorpa-sfx next to vorpa-build\n"
     "  --best       compress a few per cent smaller, several times slower\n"
@@ -66,6 +68,17 @@ std::vector<uint8_t> ReadStub(const std::string& path) {
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) throw std::runtime_error("cannot read the stub " + path);
   return bytes;
+}
+
+// Replacing OUT would destroy an input (OUT forgotten: "create notes.txt
+// other.txt"), or pack the old output into the new one.
+void RefuseOutputAmongInputs(const std::string& out_path, const std::vector<InputFile>& files) {
+  struct stat st {};
+  if (lstat(out_path.c_str(), &st) != 0) return;
+  for (const InputFile& f : files)
+    if (f.device == st.st_dev && f.inode == st.st_ino)
+      throw std::runtime_error(out_path + ": the output is also an input (" + f.host_path +
+                               "), which the self-extractor would replace; name another output");
 }
 
 std::vector<InputFile> GatherInputs(const std::vector<std::string>& inputs) {
@@ -141,6 +154,7 @@ ExitCode Create(const CommandArgs& args) {
   }
   if (stub.size() > kMaxStringOneValue) throw std::runtime_error(stub_path + ": over 999,999,999 bytes, too large a stub");
   const std::vector<InputFile> files = GatherInputs(inputs);
+  RefuseOutputAmongInputs(out_path, files);
 
   PendingOutput out(out_path);
   FilePtr data = CreateScratchFile(out_path);
