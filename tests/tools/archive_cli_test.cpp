@@ -302,6 +302,22 @@ TEST_F(ArchiveCli, RefusalsWriteNothing) {
          b.Write("b/x/read.me", "2");
        },
        {"a/x", "b/x"}, "b/x/read.me: its entry name x\\read.me is already taken by a/x/READ.ME"},
+      {"the output is an input (OUT forgotten)", [](Sandbox& b) { b.Write("notes.txt", "more"); },
+       {"out.exe", "notes.txt"}, "out.exe: the output is also an input (out.exe)"},
+      {"the output lies in the input tree", [](Sandbox& b) { b.Write("in/a.txt", "a"); }, {"."},
+       "out.exe: the output is also an input (./out.exe)"},
+      {"a file named as a folder, ignoring case",
+       [](Sandbox& b) {
+         b.Write("in/X", "file");
+         b.Write("in/x/y", "in a folder");
+       },
+       {"in"}, "in/x/y: its folder in\\x is the entry of the file in/X in the archive"},
+      {"a folder named as a file of a later input",
+       [](Sandbox& b) {
+         b.Write("a/docs/y", "in a folder");
+         b.Write("b/DOCS", "file");
+       },
+       {"a/.", "b/."}, "b/./DOCS: its entry name DOCS is a folder of a/./docs/y in the archive"},
   };
   for (const auto& c : cases) {
     if (c.message.empty()) continue;

@@ -1,5 +1,6 @@
 // vorpa-build create: a stub, its string-1 slot set to its own size, then the
 // archive (directory and compressed data) built from files and directories.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -18,6 +18,7 @@
 #include "platform/runtime/charset.h"
 #include "tools/vorpa_build/commands.h"
 #include "tools/vorpa_build/directory_writer.h"
+#include "tools/vorpa_build/entry_name_clashes.h"
 #include "tools/vorpa_build/input_tree.h"
 #include "tools/vorpa_build/string_slot.h"
 #include "tools/vorpa_build/temp_files.h"
@@ -41,8 +42,9 @@ constexpr std::string_view kHelp =
     "Refused, with nothing written: names not representable in code page 1252 or\n"
     "that the stub refuses (\"..\", ':', control characters), entry lines over 255\n"
     "characters, more than 16376 entries, sizes or offsets past 2^31-1, unreadable\n"
-    "inputs, two entries with the same name (ignoring case), a stub without exactly\n"
-    "one string-1 slot.\n"
+    "inputs, two entries with the same name (ignoring case) or a file named as a\n"
+    "folder of another entry, an OUT that is one of the inputs, a stub without\n"
+    "exactly one string-1 slot.\n"
     "\n"
     "  --stub PATH  the stub to copy; by default vorpa-sfx next to vorpa-build\n"
     "  --best       compress a few per cent smaller, several times slower\n"
@@ -68,16 +70,15 @@ std::vector<uint8_t> ReadStub(const std::string& path) {
   return bytes;
 }
 
-void RefuseDuplicateNames(const std::vector<InputFile>& files) {
-  std::map<std::string, const InputFile*> seen;  // by upper-case name: DOS ignores case
-  for (const InputFile& f : files) {
-    std::string key = f.entry_name;
-    for (char& c : key) c = AnsiUpperChar(c);
-    auto [it, fresh] = seen.emplace(key, &f);
-    if (!fresh)
-      throw std::runtime_error(f.host_path + ": its entry name " + ConvertText(f.entry_name, Charset::Ansi, Charset::Utf8) +
-                               " is already taken by " + it->second->host_path);
-  }
+// Replacing OUT would destroy an input (OUT forgotten: "create notes.txt
+// other.txt"), or pack the old output into the new one.
+void RefuseOutputAmongInputs(const std::string& out_path, const std::vector<InputFile>& files) {
+  struct stat st {};
+  if (lstat(out_path.c_str(), &st) != 0) return;
+  for (const InputFile& f : files)
+    if (f.device == st.st_dev && f.inode == st.st_ino)
+      throw std::runtime_error(out_path + ": the output is also an input (" + f.host_path +
+                               "), which the self-extractor would replace; name another output");
 }
 
 std::vector<InputFile> GatherInputs(const std::vector<std::string>& inputs) {
@@ -88,7 +89,7 @@ std::vector<InputFile> GatherInputs(const std::vector<std::string>& inputs) {
   for (const InputFile& f : files)
     if (f.size > static_cast<uint64_t>(kMaxPosition))
       throw std::runtime_error(f.host_path + ": over 2^31-1 bytes, too large for the archive");
-  RefuseDuplicateNames(files);
+  RefuseClashingNames(files);
   return files;
 }
 
@@ -153,6 +154,7 @@ ExitCode Create(const CommandArgs& args) {
   }
   if (stub.size() > kMaxStringOneValue) throw std::runtime_error(stub_path + ": over 999,999,999 bytes, too large a stub");
   const std::vector<InputFile> files = GatherInputs(inputs);
+  RefuseOutputAmongInputs(out_path, files);
 
   PendingOutput out(out_path);
   FilePtr data = CreateScratchFile(out_path);

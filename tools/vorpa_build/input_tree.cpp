@@ -61,6 +61,8 @@ class TreeWalker {
     file.size = static_cast<uint64_t>(st.st_size);
     file.attributes = HostDosAttributes(host_path).value_or(0) & (faReadOnly | faHidden | faSysFile | faArchive);
     file.timestamp = DateTimeValueOfHostTime(st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
+    file.device = st.st_dev;
+    file.inode = st.st_ino;
     out_.push_back(std::move(file));
   }
 

@@ -19,6 +19,8 @@ struct InputFile {
   uint64_t size = 0;
   int32_t attributes = 0;  // read-only, hidden, system, archive
   long double timestamp = 0;  // modification time in local time, as a date-time value
+  uint64_t device = 0;  // which file it is, whatever its name
+  uint64_t inode = 0;
 };
 
 // Throws std::runtime_error naming the file: an input that cannot be read or
