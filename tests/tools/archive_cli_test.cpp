@@ -4,8 +4,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <random>
 
@@ -15,6 +17,7 @@
 #include "platform/runtime/float_text.h"
 #include "tests/support/archive_writer.h"
 #include "tests/support/self_extractor_file.h"
+#include "tests/tools/pty_session.h"
 #include "tests/tools/sandbox.h"
 
 using namespace std::string_literals;
@@ -332,6 +335,33 @@ TEST_F(ArchiveCli, RefusalsWriteNothing) {
     EXPECT_TRUE(Contains(r.err, "vorpa-build: create: " + c.message)) << c.what << ": " << r.err;
     EXPECT_EQ(box.Listing(), before) << c.what;
     EXPECT_EQ(box.Read("out.exe"), "the old file") << c.what;
+  }
+}
+
+// Ctrl-C, SIGTERM or SIGHUP while create compresses: the program ends by the
+// signal and leaves neither the temporary output nor a changed old one.
+TEST_F(ArchiveCli, AnInterruptedCreateLeavesNothingBehind) {
+  box_.Write("out.exe", "the old file");
+  box_.Write("zeros.bin", "");
+  fs::resize_file(box_.Path("zeros.bin"), uintmax_t{1} << 30);  // sparse; takes seconds to compress
+  const std::vector<std::string> before = box_.Listing();
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sigabbrev_np(signal));
+    PtySession session({kToolPath, "create", "--stub", kListingStubPath, "out.exe", "zeros.bin"}, box_.Path(""));
+    while (box_.Listing() == before) {
+      session.Drain(std::chrono::milliseconds(1));
+      ASSERT_EQ(waitpid(session.pid(), nullptr, WNOHANG), 0) << "ended before its output was under way";
+    }
+    if (signal == SIGINT) {
+      session.Type("\x03");
+    } else {
+      session.Signal(signal);
+    }
+    const int status = session.Wait();
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status) << "\n" << session.Output();
+    EXPECT_EQ(WTERMSIG(status), signal);
+    EXPECT_EQ(box_.Listing(), before);
+    EXPECT_EQ(box_.Read("out.exe"), "the old file");
   }
 }
 
