@@ -12,8 +12,8 @@
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& what, const std::string& path) {
-  throw std::runtime_error(what + " " + path + ": " + std::strerror(errno));
+[[noreturn]] void Fail(const std::string& what, const std::string& path, int error = errno) {
+  throw std::runtime_error(what + " " + path + ": " + std::strerror(error));
 }
 
 bool IsDirectory(const std::string& path) {
@@ -33,8 +33,12 @@ std::string MakeHostDirectories(const std::string& path) {
   // Each prefix ending before a '/' is a parent, then the whole path.
   for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
     const std::string prefix = path.substr(0, slash);
-    if (!IsDirectory(prefix) && mkdir(prefix.c_str(), 0777) != 0 && !IsDirectory(prefix))
-      Fail("cannot create directory", prefix);
+    if (!IsDirectory(prefix) && mkdir(prefix.c_str(), 0777) != 0) {
+      // The second look (another program may have made it meanwhile) sets
+      // errno too: the reason to tell is mkdir's.
+      const int error = errno;
+      if (!IsDirectory(prefix)) Fail("cannot create directory", prefix, error);
+    }
     if (slash == std::string::npos) break;
   }
   char resolved[PATH_MAX];

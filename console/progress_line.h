@@ -3,7 +3,9 @@
 // standard error is a terminal and the work has run for a second, redrawn a
 // few times a second, and wiped when the work ends.
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class ProgressLine {
@@ -25,3 +27,9 @@ class ProgressLine {
   Clock::time_point start_;
   Clock::time_point last_draw_;
 };
+
+// The line as drawn on a terminal `columns` wide: "action  42%  item", with
+// at most 50 characters of the item and never reaching the last column, since
+// a line that wraps cannot be taken back by a carriage return. A long item
+// keeps its end.
+std::string ProgressText(std::string_view action, unsigned percent, std::string_view item, size_t columns);

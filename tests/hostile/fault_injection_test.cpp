@@ -3,13 +3,9 @@
 // program's rules (a box and False, or an exception that ends the program),
 // gives back every heap block, file and GDI object (checked by Run) and
 // changes nothing outside the target.
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include "platform/runtime/heap.h"
 #include "tests/hostile/hostile_run.h"
+#include "tests/support/immutable_directory.h"
 
 namespace {
 
@@ -52,31 +48,6 @@ TEST_F(HostileRun, OutOfMemoryAtEachRequestOfARun) {
   }
   FAIL() << "no run completed";
 }
-
-// Sets the immutable flag, which stops even root from adding a name to the
-// directory (plain permissions do not, and tests run as root here); cleared
-// again on the way out.
-class ImmutableDirectory {
- public:
-  explicit ImmutableDirectory(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_DIRECTORY)) {}
-  ~ImmutableDirectory() {
-    if (set_) Apply(false);
-    if (fd_ >= 0) close(fd_);
-  }
-  ImmutableDirectory(const ImmutableDirectory&) = delete;
-  ImmutableDirectory& operator=(const ImmutableDirectory&) = delete;
-  bool Set() { return set_ = Apply(true); }
-
- private:
-  bool Apply(bool on) {
-    int flags = 0;
-    if (fd_ < 0 || ioctl(fd_, FS_IOC_GETFLAGS, &flags) != 0) return false;
-    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    return ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
-  }
-  int fd_;
-  bool set_ = false;
-};
 
 TEST_F(HostileRun, TargetMadeReadOnlyDuringARun) {
   const std::string big = VariedBytes(100'000);

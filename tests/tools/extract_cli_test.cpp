@@ -11,6 +11,7 @@
 #include "platform/dos/dos_datetime.h"
 #include "resources/string_table.h"
 #include "tests/extract/encoded_archive.h"
+#include "tests/support/immutable_directory.h"
 #include "tests/support/self_extractor_file.h"
 #include "tests/tools/sandbox.h"
 
@@ -132,6 +133,18 @@ TEST_F(ExtractCli, FailuresAndWrongUsage) {
     EXPECT_EQ(Run(c.arguments), c.code) << c.arguments;
     EXPECT_NE(Stderr().find(c.in_stderr), std::string::npos) << c.arguments << ": " << Stderr();
   }
+}
+
+// A target that cannot be made is reported with the reason mkdir gave, not
+// with what a later look at the missing directory said.
+TEST_F(ExtractCli, ATargetThatCannotBeMadeTellsWhy) {
+  WriteFile("a.exe", SelfExtractor(EncodedArchive({{"A.TXT", "a"}})));
+  fs::create_directory(Path("locked"));
+  ImmutableDirectory locked(Path("locked").string());
+  if (!locked.Set()) GTEST_SKIP() << "this file system has no immutable flag for us to set";
+  EXPECT_EQ(Run("extract a.exe -d locked/out"), 1);
+  EXPECT_NE(Stderr().find("cannot create directory locked/out: Operation not permitted"), std::string::npos)
+      << Stderr();
 }
 
 // Under a file-size limit a write fails like one on a full disk: the tool
