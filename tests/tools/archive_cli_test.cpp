@@ -338,16 +338,27 @@ TEST_F(ArchiveCli, RefusalsWriteNothing) {
   }
 }
 
-// Ctrl-C, SIGTERM or SIGHUP while create compresses: the program ends by the
-// signal and leaves neither the temporary output nor a changed old one.
-TEST_F(ArchiveCli, AnInterruptedCreateLeavesNothingBehind) {
+// Ctrl-C, SIGTERM or SIGHUP while create or encode compresses: the program
+// ends by the signal and leaves neither the temporary output nor a changed
+// old one.
+TEST_F(ArchiveCli, AnInterruptedOutputLeavesNothingBehind) {
   box_.Write("out.exe", "the old file");
   box_.Write("zeros.bin", "");
   fs::resize_file(box_.Path("zeros.bin"), uintmax_t{1} << 30);  // sparse; takes seconds to compress
   const std::vector<std::string> before = box_.Listing();
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(sigabbrev_np(signal));
-    PtySession session({kToolPath, "create", "--stub", kListingStubPath, "out.exe", "zeros.bin"}, box_.Path(""));
+  const struct {
+    std::vector<std::string> argv;
+    int signal;
+  } cases[] = {
+      {{kToolPath, "create", "--stub", kListingStubPath, "out.exe", "zeros.bin"}, SIGINT},
+      {{kToolPath, "create", "--stub", kListingStubPath, "out.exe", "zeros.bin"}, SIGTERM},
+      {{kToolPath, "create", "--stub", kListingStubPath, "out.exe", "zeros.bin"}, SIGHUP},
+      {{kToolPath, "encode", "zeros.bin", "out.exe"}, SIGINT},
+      {{kToolPath, "encode", "zeros.bin", "out.exe"}, SIGTERM},
+  };
+  for (const auto& [argv, signal] : cases) {
+    SCOPED_TRACE(argv[1] + " " + sigabbrev_np(signal));
+    PtySession session(argv, box_.Path(""));
     while (box_.Listing() == before) {
       session.Drain(std::chrono::milliseconds(1));
       ASSERT_EQ(waitpid(session.pid(), nullptr, WNOHANG), 0) << "ended before its output was under way";
@@ -363,6 +374,18 @@ TEST_F(ArchiveCli, AnInterruptedCreateLeavesNothingBehind) {
     EXPECT_EQ(box_.Listing(), before);
     EXPECT_EQ(box_.Read("out.exe"), "the old file");
   }
+}
+
+// A fifo (or a device, /dev/stdout) is written as it is: renaming the new
+// file over it would have replaced the fifo, and the reader waits for ever.
+TEST_F(ArchiveCli, AnOutputThatIsAFifoIsWrittenThrough) {
+  WriteInput("in/a.txt", "a");
+  const RunResult r = box_.Shell("mkfifo pipe && { $T create --stub " + kListingStubPath +
+                                 " pipe in & } && timeout 20 cat pipe >got.exe && wait $! && test -p pipe");
+  ASSERT_EQ(r.code, 0) << r.err;
+  fs::permissions(box_.Path("got.exe"), fs::perms::owner_exec, fs::perm_options::add);
+  const RunResult listed = box_.Run({box_.Path("got.exe").string()});
+  EXPECT_TRUE(Contains(listed.out, "\nin\\a.txt\t1\t")) << listed.out;
 }
 
 TEST_F(ArchiveCli, StubsWithoutExactlyOneSlotAreRefused) {

@@ -85,7 +85,7 @@ TEST_F(RawStreamCli, ExitCodesAndMessages) {
       {"$T decode a b c", 2, "too many operands"},
       {"$T encode missing.bin out", 1, "cannot open missing.bin"},
       {"$T decode missing.bin out", 1, "cannot open missing.bin"},
-      {"echo x | $T encode - no/such/dir/out", 1, "cannot create no/such/dir/out"},
+      {"echo x | $T encode - no/such/dir/out", 1, "cannot create a temporary file beside no/such/dir/out"},
       {"echo x | $T encode - /dev/full", 1, "cannot write /dev/full"},
       {"echo x | $T encode | $T decode - /dev/full", 1, "cannot write /dev/full"},
   };
@@ -101,6 +101,29 @@ TEST_F(RawStreamCli, ExitCodesAndMessages) {
   Run("$T --help");
   EXPECT_NE(Stdout().find("encode [--best] [IN [OUT]]"), std::string::npos);
   EXPECT_NE(Stdout().find("decode [IN [OUT]]"), std::string::npos);
+}
+
+// A named OUT takes its place whole or not at all: a failed write keeps the
+// old file and leaves no part behind, OUT may be IN, and a fifo stays a fifo.
+TEST_F(RawStreamCli, OutputIsReplacedWholeOrNotAtAll) {
+  const Bytes bytes = Inputs()[2].second;
+  const Bytes packed = codec::EncodeBytes(bytes);
+  WriteFile(Path("in"), bytes);
+  WriteFile(Path("out"), {'o', 'l', 'd'});
+  for (const char* line : {"ulimit -f 20; $T encode in out", "ulimit -f 20; $T decode in.vz out"}) {
+    WriteFile(Path("in.vz"), packed);
+    EXPECT_EQ(Run(line), 1) << line;
+    EXPECT_NE(Stderr().find("cannot write out: File too large"), std::string::npos) << line << ": " << Stderr();
+    EXPECT_EQ(ReadFile(Path("out")), (Bytes{'o', 'l', 'd'})) << line;
+    EXPECT_EQ(std::distance(fs::directory_iterator(Path("")), fs::directory_iterator()), 3) << line << ": a part left";
+  }
+  ASSERT_EQ(Run("$T encode in in"), 0) << Stderr();
+  EXPECT_EQ(ReadFile(Path("in")), packed);
+  ASSERT_EQ(Run("$T decode in in"), 0) << Stderr();
+  EXPECT_EQ(ReadFile(Path("in")), bytes);
+  ASSERT_EQ(Run("mkfifo pipe && { $T encode in pipe & } && timeout 20 cat pipe >got && wait $! && test -p pipe"), 0)
+      << Stderr();
+  EXPECT_EQ(ReadFile(Path("got")), packed);
 }
 
 TEST_F(RawStreamCli, DamagedStreamsDecodeToSomethingAndEnd) {

@@ -16,7 +16,6 @@
 #include "codec/encoder.h"
 #include "console/progress_line.h"
 #include "platform/runtime/charset.h"
-#include "platform/runtime/interrupt_guard.h"
 #include "tools/vorpa_build/commands.h"
 #include "tools/vorpa_build/directory_writer.h"
 #include "tools/vorpa_build/entry_name_clashes.h"
@@ -96,12 +95,6 @@ std::vector<InputFile> GatherInputs(const std::vector<std::string>& inputs) {
   return files;
 }
 
-// Ctrl-C, SIGTERM or SIGHUP noted by the guard: stop here, so that unwinding
-// removes the pending output before the guard ends the program by the signal.
-void StopIfInterrupted() {
-  if (Interrupted()) throw std::runtime_error("interrupted");
-}
-
 // Compresses every file into `data`, back to back, and returns the entries.
 std::vector<ArchiveEntry> CompressAll(const std::vector<InputFile>& files, std::FILE* data, const std::string& out,
                                       codec::Parse parse) {
@@ -112,13 +105,13 @@ std::vector<ArchiveEntry> CompressAll(const std::vector<InputFile>& files, std::
   int64_t offset = 0;
   uint64_t done = 0;
   for (const InputFile& f : files) {
-    StopIfInterrupted();
+    ThrowIfInterrupted();
     FilePtr in(std::fopen(f.host_path.c_str(), "rb"));
     if (!in) throw std::runtime_error(f.host_path + ": cannot read: " + std::strerror(errno));
     const std::string shown = ConvertText(f.entry_name, Charset::Ansi, Charset::Utf8);
     const codec::EncodeTotals totals = codec::Encode(
         [&](uint8_t* dest, size_t capacity) {
-          StopIfInterrupted();
+          ThrowIfInterrupted();
           const size_t got = std::fread(dest, 1, capacity, in.get());
           if (got == 0 && std::ferror(in.get()))
             throw std::runtime_error(f.host_path + ": cannot read: " + std::strerror(errno));
@@ -147,7 +140,7 @@ void CopyData(std::FILE* data, std::FILE* out, const std::string& out_name) {
   std::vector<char> buffer(1 << 16);
   size_t got;
   while ((got = std::fread(buffer.data(), 1, buffer.size(), data)) > 0) {
-    StopIfInterrupted();
+    ThrowIfInterrupted();
     WriteAll(out, buffer.data(), got, out_name);
   }
   if (std::ferror(data)) throw std::runtime_error("cannot read back the compressed data");
@@ -170,7 +163,6 @@ ExitCode Create(const CommandArgs& args) {
   const std::vector<InputFile> files = GatherInputs(inputs);
   RefuseOutputAmongInputs(out_path, files);
 
-  const InterruptGuard interrupt;  // declared first, so it ends the program after `out` has gone
   PendingOutput out(out_path);
   FilePtr data = CreateScratchFile(out_path);
   const codec::Parse parse = args.Has("--best") ? codec::Parse::kBest : codec::Parse::kDefault;

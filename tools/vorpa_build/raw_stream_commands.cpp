@@ -17,6 +17,7 @@ constexpr std::string_view kEncodeHelp =
     "\n"
     "Compresses IN into the bare stream OUT, in the format of the archive's entries.\n"
     "IN and OUT default to standard input and output; \"-\" names them too.\n"
+    "A named OUT takes the place of an existing file only once it is complete.\n"
     "\n"
     "  --best  compress a few per cent smaller, several times slower\n"
     "\n"
@@ -27,7 +28,8 @@ constexpr std::string_view kDecodeHelp =
     "\n"
     "Decompresses the bare stream IN into OUT with the stub's decoder. A damaged\n"
     "stream decodes to whatever it holds, as in the stub. IN and OUT default to\n"
-    "standard input and output; \"-\" names them too.\n"
+    "standard input and output; \"-\" names them too. A named OUT takes the place\n"
+    "of an existing file only once it is complete.\n"
     "\n"
     "exit status: 0 written, 1 a file could not be read or written, 2 wrong usage\n";
 
@@ -36,7 +38,11 @@ const char* OperandOrNull(const CommandArgs& args, size_t i) {
 }
 
 ExitCode Encode(const CommandArgs& args, StdFile& in, StdFile& out) {
-  codec::Encode([&](uint8_t* dest, size_t capacity) { return in.Read(dest, capacity); },
+  codec::Encode(
+      [&](uint8_t* dest, size_t capacity) {
+        ThrowIfInterrupted();
+        return in.Read(dest, capacity);
+      },
                 [&](const uint8_t* src, size_t count) { out.Write(src, count); },
                 args.Has("--best") ? codec::Parse::kBest : codec::Parse::kDefault);
   return kExitSuccess;
@@ -50,6 +56,7 @@ ExitCode Decode(const CommandArgs&, StdFile& in, StdFile& out) {
     done = 0;
     if (failure) return;
     try {
+      ThrowIfInterrupted();
       done = static_cast<uint16_t>(in.Read(buffer, count));
     } catch (const std::exception& e) {
       failure = e.what();

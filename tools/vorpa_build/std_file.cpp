@@ -15,12 +15,16 @@ StdFile::StdFile(const char* name, Mode mode)
     file_ = mode == Mode::kRead ? stdin : stdout;
     return;
   }
-  file_ = std::fopen(name, mode == Mode::kRead ? "rb" : "wb");
-  if (!file_) Fail(mode == Mode::kRead ? "cannot open" : "cannot create");
+  if (mode == Mode::kWrite) {
+    file_ = pending_.emplace(name).file();
+    return;
+  }
+  file_ = std::fopen(name, "rb");
+  if (!file_) Fail("cannot open");
 }
 
 StdFile::~StdFile() {
-  if (owned_ && file_) std::fclose(file_);
+  if (owned_ && file_ && !pending_) std::fclose(file_);
 }
 
 size_t StdFile::Read(void* dest, size_t capacity) {
@@ -34,6 +38,11 @@ void StdFile::Write(const void* src, size_t count) {
 }
 
 void StdFile::Close() {
+  if (pending_) {
+    file_ = nullptr;
+    pending_->Commit();
+    return;
+  }
   if (std::fflush(file_) != 0) Fail("cannot write");
   if (owned_) {
     std::FILE* file = file_;

@@ -32,31 +32,57 @@ FilePtr CreateTemp(const std::string& target, std::string& path) {
   return FilePtr(file);
 }
 
-mode_t ExecutableMode() {
+// What open() would give a new file of these permissions.
+mode_t NewFileMode(mode_t requested) {
   const mode_t mask = umask(0);
   umask(mask);
-  return 0777 & ~mask;
+  return requested & ~mask;
+}
+
+// A device, pipe or terminal (/dev/null, /dev/stdout, a fifo): renaming over
+// it would put a plain file in its place, so it is written as it is.
+bool IsStreamTarget(const std::string& target) {
+  struct stat st {};
+  return stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
 }
 
 }  // namespace
 
 PendingOutput::PendingOutput(std::string target) : target_(std::move(target)) {
-  file_ = CreateTemp(target_, temp_path_);
+  if (!IsStreamTarget(target_)) {
+    file_ = CreateTemp(target_, temp_path_);
+    return;
+  }
+  file_.reset(std::fopen(target_.c_str(), "wb"));
+  if (!file_) Fail("cannot open", target_);
 }
 
 PendingOutput::~PendingOutput() {
-  if (committed_) return;
+  if (committed_ || temp_path_.empty()) return;
   file_.reset();
   unlink(temp_path_.c_str());
 }
 
-void PendingOutput::CommitExecutable() {
+void PendingOutput::Commit() { CommitWithMode(NewFileMode(0666)); }
+
+void PendingOutput::CommitExecutable() { CommitWithMode(NewFileMode(0777)); }
+
+void PendingOutput::CommitWithMode(mode_t mode) {
+  if (temp_path_.empty()) {
+    if (std::fclose(file_.release()) != 0) Fail("cannot write", target_);
+    committed_ = true;
+    return;
+  }
   if (std::fflush(file_.get()) != 0 || fsync(fileno(file_.get())) != 0) Fail("cannot write", target_);
-  if (fchmod(fileno(file_.get()), ExecutableMode()) != 0) Fail("cannot make executable", target_);
+  if (fchmod(fileno(file_.get()), mode) != 0) Fail("cannot set the permissions of", target_);
   std::FILE* file = file_.release();
   if (std::fclose(file) != 0) Fail("cannot write", target_);
   if (std::rename(temp_path_.c_str(), target_.c_str()) != 0) Fail("cannot create", target_);
   committed_ = true;
+}
+
+void ThrowIfInterrupted() {
+  if (Interrupted()) throw std::runtime_error("interrupted");
 }
 
 FilePtr CreateScratchFile(const std::string& beside) {

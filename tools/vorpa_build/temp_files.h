@@ -1,10 +1,16 @@
 #pragma once
 // Temporary files beside the output, so that the output appears whole or not
 // at all: a pending output renamed over its target on commit and removed on
-// every other way out, and a scratch file that never has a name.
+// every other way out (Ctrl-C, SIGTERM and SIGHUP included), and a scratch
+// file that never has a name. A target that is a device, pipe or terminal is
+// written directly: it cannot be replaced, and a rename would replace it.
+#include <sys/types.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
+
+#include "platform/runtime/interrupt_guard.h"
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -20,16 +26,28 @@ class PendingOutput {
   PendingOutput& operator=(const PendingOutput&) = delete;
 
   std::FILE* file() const { return file_.get(); }
-  // Writes everything out, makes it executable (as far as the umask allows)
-  // and renames it to the target. Throws on failure; the temporary file goes.
+  // Writes everything out, gives it the permissions a new file gets (with
+  // execute permission for a program, as far as the umask allows) and renames
+  // it to the target. Throws on failure; the temporary file goes.
+  void Commit();
   void CommitExecutable();
 
  private:
+  void CommitWithMode(mode_t mode);
+  // Stands while the output is pending: Ctrl-C, SIGTERM and SIGHUP are only
+  // noted (see ThrowIfInterrupted), and end the program by the signal once
+  // the temporary file has gone. Declared first, so it goes last.
+  InterruptGuard interrupt_;
   std::string target_;
   std::string temp_path_;
   FilePtr file_;
   bool committed_ = false;
 };
+
+// Throws once Ctrl-C, SIGTERM or SIGHUP came while an output is pending, so
+// that the work stops and unwinding removes the temporary file; the program
+// then ends by that signal.
+void ThrowIfInterrupted();
 
 // An unnamed read-write file in the directory of `beside`; gone when closed.
 FilePtr CreateScratchFile(const std::string& beside);
