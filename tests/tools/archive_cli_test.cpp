@@ -272,8 +272,15 @@ TEST_F(ArchiveCli, RefusalsWriteNothing) {
        "in/a?b*.txt: the stub refuses this name (a \".\", \"..\" or empty part, a ':', one of * ? < > | \""},
       {"characters DOS names never hold", [](Sandbox& b) { b.Write("in/<\"|>.txt", "x"); }, {"in"},
        "in/<\"|>.txt: the stub refuses this name"},
-      {"entry line over 255", [](Sandbox& b) { b.Write("in/" + std::string(230, 'n'), "x"); }, {"in"},
-       "in/" + std::string(230, 'n') + ": its entry line would be 25"},
+      {"name no path can hold", [](Sandbox& b) { b.Write("in/" + std::string(74, 'n'), "x"); }, {"in"},
+       "in/" + std::string(74, 'n') + ": its entry name is 77 characters long; the stub extracts at most 76"},
+      {"name no path can hold, refused before anything is compressed",
+       [](Sandbox& b) {
+         b.Write("a.bin", "");
+         fs::resize_file(b.Path("a.bin"), INT32_MAX);  // sparse; takes half a minute to compress
+         b.Write("in/" + std::string(230, 'n'), "x");
+       },
+       {"a.bin", "in"}, "in/" + std::string(230, 'n') + ": its entry name is 233 characters long"},
       {"16377 entries",
        [](Sandbox& b) {
          fs::create_directories(b.Path("many"));

@@ -145,7 +145,7 @@ TEST(DirectoryBytes, TheDeliveredReadmeEntryByteForByte) {
   EXPECT_EQ(DirectoryBytes(entries), expected);
 }
 
-TEST(UnreadableEntryProblem, NamesTheStubRefusesAndLinesOver255) {
+TEST(UnreadableEntryProblem, NamesTheStubRefusesOrNoPathHolds) {
   auto problem = [](std::string name, int32_t size) {
     return UnreadableEntryProblem({std::move(name), size, size, size, 32, 729037.4696527778L});
   };
@@ -153,11 +153,13 @@ TEST(UnreadableEntryProblem, NamesTheStubRefusesAndLinesOver255) {
     EXPECT_FALSE(problem(fine, 1)) << fine;
   for (const char* refused : {"..\\evil.txt", "a\\..\\b", "C:x.txt", "\\\\server\\x", "tab\there", "bell\x07"})
     EXPECT_TRUE(problem(refused, 1)) << refused;
-  // The line: name, "1", "1", "32", "729037.469652778" (16), "1", five tabs: name + 26.
-  EXPECT_FALSE(problem(std::string(229, 'n'), 1));
-  EXPECT_TRUE(problem(std::string(230, 'n'), 1));
-  // Larger numbers take their room from the name.
-  EXPECT_TRUE(problem(std::string(229, 'n'), 10));
+  // A path holds 79 characters, "T:\" and the name: 76 for the name, wherever it goes.
+  EXPECT_FALSE(problem(std::string(76, 'n'), 1));
+  EXPECT_FALSE(problem("a\\" + std::string(74, 'n'), 1));
+  EXPECT_EQ(problem(std::string(77, 'n'), 1), "its entry name is 77 characters long; the stub extracts at most 76");
+  EXPECT_TRUE(problem("a\\" + std::string(75, 'n'), 1));
+  // Such a name with the widest numbers leaves its line far below the 255 the reader holds.
+  EXPECT_FALSE(UnreadableEntryProblem({std::string(76, 'n'), INT32_MAX, INT32_MAX, INT32_MAX, -1, 3652059.9999L}));
 }
 
 class InputTree : public testing::Test {

@@ -14,6 +14,7 @@ struct ArchiveEntry {
   long double timestamp = 0;  // date-time value
 };
 
-// Why the stub's reader would refuse or garble this entry, or nothing: a name
-// it refuses, an entry line over 255 characters, or a time stamp it refuses.
+// Why the stub would refuse, garble or fail to extract this entry, or
+// nothing: a name it refuses or no path can hold, an entry line over 255
+// characters, or a time stamp it refuses.
 std::optional<std::string> UnreadableEntryProblem(const ArchiveEntry& entry);

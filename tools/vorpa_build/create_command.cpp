@@ -40,11 +40,11 @@ constexpr std::string_view kHelp =
     "Names are stored in code page 1252 with backslashes between directories.\n"
     "\n"
     "Refused, with nothing written: names not representable in code page 1252 or\n"
-    "that the stub refuses (\"..\", ':', control characters), entry lines over 255\n"
-    "characters, more than 16376 entries, sizes or offsets past 2^31-1, unreadable\n"
-    "inputs, two entries with the same name (ignoring case) or a file named as a\n"
-    "folder of another entry, an OUT that is one of the inputs, a stub without\n"
-    "exactly one string-1 slot.\n"
+    "that the stub refuses (\"..\", ':', control characters), names over 76\n"
+    "characters (folders included: no path could hold them), more than 16376\n"
+    "entries, sizes or offsets past 2^31-1, unreadable inputs, two entries with the\n"
+    "same name (ignoring case) or a file named as a folder of another entry, an\n"
+    "OUT that is one of the inputs, a stub without exactly one string-1 slot.\n"
     "\n"
     "  --stub PATH  the stub to copy; by default vorpa-sfx next to vorpa-build\n"
     "  --best       compress a few per cent smaller, several times slower\n"
@@ -88,9 +88,15 @@ std::vector<InputFile> GatherInputs(const std::vector<std::string>& inputs) {
   if (files.size() > static_cast<size_t>(kMaxStrListCount))
     throw std::runtime_error(std::to_string(files.size()) + " files, more than the " +
                              std::to_string(kMaxStrListCount) + " entries the stub can list");
-  for (const InputFile& f : files)
+  for (const InputFile& f : files) {
     if (f.size > static_cast<uint64_t>(kMaxPosition))
       throw std::runtime_error(f.host_path + ": over 2^31-1 bytes, too large for the archive");
+    // Refused now rather than after compressing what comes before; the
+    // entry line is checked again with the real sizes.
+    const int32_t size = static_cast<int32_t>(f.size);
+    if (auto problem = UnreadableEntryProblem({f.entry_name, size, size, 0, f.attributes, f.timestamp}))
+      throw std::runtime_error(f.host_path + ": " + *problem);
+  }
   RefuseClashingNames(files);
   return files;
 }
