@@ -1,6 +1,8 @@
 // The directory list: its items for each form of curDir, the path read back
 // from a selected item, the owner-drawn look checked by pixels, and the
 // rebuild done with redrawing off.
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -126,6 +128,29 @@ TEST_F(DirectoryListTest, DoubleClickPathForEachItem) {
   }
   Send(kDirList, LB_SETCURSEL, static_cast<WPARAM>(-1));
   EXPECT_EQ(DirFromDirList(Control(kDirList)), "");
+}
+
+// A list box holds as many items as its 16-bit indices reach. A folder with
+// more subfolders than that shows as many as fit, and its last item is still
+// reached by the keyboard and read back as a path below the folder.
+TEST_F(DirectoryListTest, AFolderWithMoreChildrenThanAListHoldsStaysWhole) {
+  constexpr int kChildren = 32'800;
+  const std::string many = drives.HostPath('C', "MANY");
+  ASSERT_EQ(mkdir(many.c_str(), 0755), 0);
+  for (int i = 0; i < kChildren; ++i) {
+    const std::string child = many + "/D" + std::to_string(100'000 + i);
+    ASSERT_EQ(mkdir(child.c_str(), 0755), 0);
+  }
+  Build("C:\\MANY");
+  EXPECT_EQ(Send(kDirList, LB_GETCOUNT), 32'767);
+  const Items texts = ItemTexts(kDirList);
+  EXPECT_EQ(texts[0], "000c:\\|7");
+  EXPECT_EQ(texts[1], "001MANY|8");
+  SendMessage(Control(kDirList), WM_KEYDOWN, VK_END, 0);
+  Pump(dlg);
+  const std::string last = DirFromDirList(Control(kDirList)).str();
+  EXPECT_EQ(last.substr(0, 10), "c:\\MANY\\D1") << last;
+  EXPECT_EQ(last.size(), 15u) << last;
 }
 
 TEST_F(DirectoryListTest, ChildBecomesTheCurrentItemOneLevelDeeper) {

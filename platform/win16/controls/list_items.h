@@ -9,12 +9,18 @@
 
 class ListItems {
  public:
+  // Indices travel as signed 16-bit words: no list holds more items than
+  // they reach, or its later items could be neither selected nor read.
+  static constexpr int kMaxCount = 32'767;
+  static constexpr int kNoRoom = -2;
+
   explicit ListItems(bool sorted) : sorted_(sorted) {}
 
   // Sorted lists place the text after every item that compares equal; unsorted
-  // ones append. Returns the new item's index.
+  // ones append. Returns the new item's index, or kNoRoom when the list is full.
   int Add(const std::string& text, DWORD data);
-  // index -1 appends. Returns the index, or -1 when index is out of range.
+  // index -1 appends. Returns the index, -1 when index is out of range, or
+  // kNoRoom when the list is full.
   int Insert(int index, const std::string& text, DWORD data);
   bool Delete(int index);
   void Clear() { items_.clear(); }

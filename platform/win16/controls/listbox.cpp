@@ -305,6 +305,7 @@ LRESULT AddOrInsert(HWND hwnd, ListBoxState& s, UINT msg, WPARAM wp, LPARAM lp) 
   DWORD data = KeepsStrings(hwnd) ? 0 : static_cast<DWORD>(lp);
   int index = msg == LB_ADDSTRING ? s.items.Add(text, data)
                                   : s.items.Insert(static_cast<int16_t>(wp), text, data);
+  if (index == ListItems::kNoRoom) return LB_ERRSPACE;
   if (index < 0) return LB_ERR;
   if (s.selection >= index) ++s.selection;
   RepaintAll(hwnd, s);
