@@ -294,6 +294,9 @@ TEST_F(ArchiveCli, RefusalsWriteNothing) {
        },
        {"huge.bin"}, "huge.bin: over 2^31-1 bytes"},
       {"missing input", [](Sandbox&) {}, {"missing.txt"}, "missing.txt: cannot read: No such file"},
+      // Listed as empty, it reads on for hundreds of gigabytes: a file that never ends.
+      {"file growing without end", [](Sandbox&) {}, {"/proc/self/pagemap"},
+       access("/proc/self/pagemap", R_OK) == 0 ? "/proc/self/pagemap: grew past 2^31-1 bytes while being read" : ""},
       {"unreadable file",
        [](Sandbox& b) {
          b.Write("in/secret.txt", "x");
@@ -381,6 +384,19 @@ TEST_F(ArchiveCli, AnInterruptedOutputLeavesNothingBehind) {
     EXPECT_EQ(box_.Listing(), before);
     EXPECT_EQ(box_.Read("out.exe"), "the old file");
   }
+}
+
+// A file whose size changed since it was listed (here one listed as empty) is
+// stored as read, and the user is told.
+TEST_F(ArchiveCli, AFileChangedWhileReadIsStoredAsReadWithAWarning) {
+  const RunResult r = box_.Tool({"create", "--stub", kListingStubPath, "out.exe", "/proc/self/status"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(Contains(r.err, "vorpa-build: create: /proc/self/status: changed while being read; stored as read, "))
+      << r.err;
+  EXPECT_TRUE(Contains(r.err, " bytes (0 when listed)")) << r.err;
+  const RunResult listed = box_.Run({box_.Path("out.exe").string()});
+  EXPECT_TRUE(Contains(listed.out, "\nstatus\t")) << listed.out;
+  EXPECT_FALSE(Contains(listed.out, "\nstatus\t0\t")) << listed.out;
 }
 
 // A fifo (or a device, /dev/stdout) is written as it is: renaming the new

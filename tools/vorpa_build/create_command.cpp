@@ -118,18 +118,25 @@ std::vector<ArchiveEntry> CompressAll(const std::vector<InputFile>& files, std::
     FilePtr in(std::fopen(f.host_path.c_str(), "rb"));
     if (!in) throw std::runtime_error(f.host_path + ": cannot read: " + std::strerror(errno));
     const std::string shown = ConvertText(f.entry_name, Charset::Ansi, Charset::Utf8);
+    uint64_t read = 0;
     const codec::EncodeTotals totals = codec::Encode(
         [&](uint8_t* dest, size_t capacity) {
           ThrowIfInterrupted();
           const size_t got = std::fread(dest, 1, capacity, in.get());
           if (got == 0 && std::ferror(in.get()))
             throw std::runtime_error(f.host_path + ": cannot read: " + std::strerror(errno));
+          // A file that grows as fast as it is read would never end.
+          if ((read += got) > static_cast<uint64_t>(kMaxPosition))
+            throw std::runtime_error(f.host_path + ": grew past 2^31-1 bytes while being read");
           progress.Update(done += got, shown);
           return got;
         },
         [&](const uint8_t* src, size_t count) { WriteAll(data, src, count, out); }, parse);
-    if (totals.bytes_in > static_cast<uint64_t>(kMaxPosition) || offset + static_cast<int64_t>(totals.bytes_out) > kMaxPosition)
+    if (offset + static_cast<int64_t>(totals.bytes_out) > kMaxPosition)
       throw std::runtime_error(f.host_path + ": the archive's data would pass 2^31-1 bytes");
+    if (totals.bytes_in != f.size)
+      ReportError("create", f.host_path + ": changed while being read; stored as read, " +
+                                std::to_string(totals.bytes_in) + " bytes (" + std::to_string(f.size) + " when listed)");
     ArchiveEntry e;
     e.name = f.entry_name;
     e.size = static_cast<int32_t>(totals.bytes_in);
