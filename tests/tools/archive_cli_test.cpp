@@ -405,7 +405,8 @@ TEST_F(ArchiveCli, StubsWithoutExactlyOneSlotAreRefused) {
   } cases[] = {
       {"plain-stub", "plain-stub: no string-1 slot (the marker is missing)"},
       {"double-stub", "double-stub: the string-1 marker occurs more than once"},
-      {"no-such-stub", "cannot open the stub no-such-stub"},
+      {"no-such-stub", "the stub: cannot open no-such-stub: No such file"},
+      {".", "the stub: .: not a file"},
   };
   for (const auto& c : cases) {
     const RunResult r = box_.Tool({"create", "--stub", c.stub, "out.exe", "in.txt"});
@@ -413,6 +414,10 @@ TEST_F(ArchiveCli, StubsWithoutExactlyOneSlotAreRefused) {
     EXPECT_TRUE(Contains(r.err, c.message)) << r.err;
     EXPECT_FALSE(fs::exists(box_.Path("out.exe"))) << c.stub;
   }
+  // A device is refused before it is read: /dev/zero would be read without end.
+  const RunResult zero = box_.Shell("ulimit -v 4000000; $T create --stub /dev/zero out.exe in.txt");
+  EXPECT_EQ(zero.code, 1);
+  EXPECT_TRUE(Contains(zero.err, "vorpa-build: create: the stub: /dev/zero: not a file")) << zero.err;
   const RunResult r = box_.Tool({"create", "--stub", kListingStubPath, "no/dir/out.exe", "in.txt"});
   EXPECT_EQ(r.code, 1);
   EXPECT_TRUE(Contains(r.err, "cannot create a temporary file beside no/dir/out.exe")) << r.err;

@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -20,6 +18,7 @@
 #include "tools/vorpa_build/directory_writer.h"
 #include "tools/vorpa_build/entry_name_clashes.h"
 #include "tools/vorpa_build/input_tree.h"
+#include "tools/vorpa_build/mapped_file.h"
 #include "tools/vorpa_build/string_slot.h"
 #include "tools/vorpa_build/temp_files.h"
 
@@ -64,12 +63,16 @@ std::string DefaultStubPath() {
   return stub.string();
 }
 
+// Mapped, so that a directory or a device (/dev/zero, read without end) is
+// refused before any reading.
 std::vector<uint8_t> ReadStub(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot open the stub " + path + ": " + std::strerror(errno));
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw std::runtime_error("cannot read the stub " + path);
-  return bytes;
+  try {
+    const MappedFile file(path);
+    if (file.bytes().size() > kMaxStringOneValue) throw std::runtime_error(path + ": over 999,999,999 bytes, too large a stub");
+    return std::vector<uint8_t>(file.bytes().begin(), file.bytes().end());
+  } catch (const std::exception& e) {
+    throw std::runtime_error(std::string("the stub: ") + e.what());
+  }
 }
 
 // Replacing OUT would destroy an input (OUT forgotten: "create notes.txt
@@ -165,7 +168,6 @@ ExitCode Create(const CommandArgs& args) {
   } catch (const std::exception& e) {
     throw std::runtime_error(stub_path + ": " + e.what());
   }
-  if (stub.size() > kMaxStringOneValue) throw std::runtime_error(stub_path + ": over 999,999,999 bytes, too large a stub");
   const std::vector<InputFile> files = GatherInputs(inputs);
   RefuseOutputAmongInputs(out_path, files);
 

@@ -36,10 +36,7 @@ MappedFile::MappedFile(const std::string& path) {
   if (fd.get() < 0) Fail("cannot open", path);
   struct stat st {};
   if (fstat(fd.get(), &st) != 0) Fail("cannot read", path);
-  if (!S_ISREG(st.st_mode)) {
-    errno = EINVAL;
-    Fail("not a regular file:", path);
-  }
+  if (!S_ISREG(st.st_mode)) throw std::runtime_error(path + ": not a file");
   size_ = static_cast<size_t>(st.st_size);
   if (size_ == 0) return;
   void* map = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd.get(), 0);
