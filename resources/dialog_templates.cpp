@@ -48,7 +48,7 @@ const DialogTemplate kProgressDialog{
     .caption = "Progress",
     .items = {
         {3, "BUTTON", "Cancel", 78, 36, 50, 14, kChild | BS_PUSHBUTTON | WS_TABSTOP},
-        {1, "STATIC", "", 6, 5, 195, 9, kChild | SS_LEFT | WS_GROUP},
+        {1, "STATIC", "", 6, 5, 195, 9, kChild | SS_LEFT | SS_NOPREFIX | WS_GROUP},  // names shown with any '&'
         {2, "BUTTON", "", 5, 14, 196, 14, kChild | BS_OWNERDRAW},
     }};
 

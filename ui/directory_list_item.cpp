@@ -9,7 +9,6 @@
 
 namespace {
 constexpr int kPictureWidth = 16, kPictureHeight = 15;
-constexpr UINT kTextFormat = DT_LEFT | DT_SINGLELINE | DT_VCENTER;
 
 // Moves the item's left edge to its indentation. Children stand one step
 // deeper than the current item, whose index is recorded while it is drawn.
@@ -39,13 +38,13 @@ void DrawDirListItem(DRAWITEMSTRUCT DrawItemStruct) {
     DrawItemPicture(hdc, kind, rc.left + 2, rc, kPictureWidth, kPictureHeight);
     rc.left += 20;
     ShortString name = DirItemName(item);
-    DrawText(hdc, StrPChar(name), -1, &rc, kTextFormat | DT_CALCRECT);
+    DrawText(hdc, StrPChar(name), -1, &rc, kItemTextFormat | DT_CALCRECT);
     bool highlighted = DrawnHighlighted(dis);
     if (highlighted) text_color.Set(GetSysColor(COLOR_HIGHLIGHTTEXT));
     InflateRect(&rc, 1, 1);
     FillSolid(hdc, rc, GetSysColor(highlighted ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     InflateRect(&rc, -1, -1);
-    DrawText(hdc, StrPChar(name), -1, &rc, kTextFormat);
+    DrawText(hdc, StrPChar(name), -1, &rc, kItemTextFormat);
     InflateRect(&rc, 1, 1);
   }
   if (GivesFocus(dis)) DrawFocusRect(hdc, &rc);

@@ -26,7 +26,7 @@ void DrawDriveListItem(DRAWITEMSTRUCT DrawItemStruct) {
       DrawItemPicture(hdc, item.back(), dis.rcItem.left + 2, dis.rcItem, kPictureWidth, kPictureHeight);
       RECT text = dis.rcItem;
       text.left += kTextIndent;
-      DrawText(hdc, StrPChar(WithoutPictureNumber(item)), -1, &text, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+      DrawText(hdc, StrPChar(WithoutPictureNumber(item)), -1, &text, kItemTextFormat);
     }
   }
   if (GivesFocus(dis)) DrawFocusRect(hdc, &dis.rcItem);

@@ -226,6 +226,24 @@ TEST_F(DirectoryListTest, PicturesIndentedByLevelAndOnlyTheTextHighlighted) {
   ReleaseDC(list, hdc);
 }
 
+// A folder's name is shown as it is: an '&' in it is no mnemonic mark. The
+// highlighted text box of the current item spans the name with its '&'.
+TEST_F(DirectoryListTest, AnAmpersandInANameIsShownAsItIs) {
+  drives.MakeHostDir('C', "TOM&JERRY");
+  Build("C:\\TOM&JERRY");
+  HWND list = Control(kDirList);
+  HDC hdc = GetDC(list);
+  SelectObject(hdc, static_cast<HGDIOBJ>(SendMessage(list, WM_GETFONT, 0, 0)));
+  const RECT item = ItemRect(1);
+  const int text_left = item.left + 4 * 1 + 4 + 18;
+  RECT literal{text_left, item.top, text_left, item.top};
+  DrawText(hdc, "TOM&JERRY", -1, &literal, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_CALCRECT | DT_NOPREFIX);
+  ReleaseDC(list, hdc);
+  const int mid = (item.top + item.bottom) / 2;
+  EXPECT_EQ(Pixel(list, literal.right, mid), GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(Pixel(list, literal.right + 1, mid), GetSysColor(COLOR_WINDOW));
+}
+
 TEST_F(DirectoryListTest, HighlightAndFocusRectangleFollowActionAndState) {
   Build("C:\\WINDOWS\\SYSTEM");
   HWND list = Control(kDirList);

@@ -45,6 +45,26 @@ TEST_F(ProgressDialogWindowTest, ButtonsAndStaticsGetTheFaceBrushOnATransparentB
 // Look at these: path in lower case at the top, the bar with its label in the
 // middle, Cancel below; dark label on grey at 0 %, split label at 50 %, white
 // label on a full bar at 100 %.
+// A file's name is shown as it is: an '&' in it is no mnemonic mark, so the
+// text reaches as far as the name with its '&' does.
+TEST_F(ProgressDialogWindowTest, AnAmpersandInTheFileNameIsShownAsItIs) {
+  const std::string name = "c:\\out\\tom&jerry.txt";
+  SetDlgItemText(dialog, 1, name.c_str());
+  UpdateWindow(Item(1));
+  HDC hdc = GetDC(Item(1));
+  SelectObject(hdc, static_cast<HGDIOBJ>(SendMessage(Item(1), WM_GETFONT, 0, 0)));
+  const int literal_width = LOWORD(GetTextExtent(hdc, name.c_str(), static_cast<int>(name.size())));
+  const RECT client = ItemClient(1);
+  int rightmost_ink = -1;
+  for (int x = 0; x < client.right; ++x)
+    for (int y = 0; y < client.bottom; ++y)
+      if (GetPixel(hdc, x, y) != Face()) rightmost_ink = x;
+  ReleaseDC(Item(1), hdc);
+  // The last letter's ink ends within a couple of pixels of the text's extent.
+  EXPECT_GT(rightmost_ink, literal_width - 4);
+  EXPECT_LT(rightmost_ink, literal_width);
+}
+
 TEST_F(ProgressDialogWindowTest, Screenshots) {
   bool cancel = false;
   struct Shot {
