@@ -399,6 +399,28 @@ TEST_F(ArchiveCli, AFileChangedWhileReadIsStoredAsReadWithAWarning) {
   EXPECT_FALSE(Contains(listed.out, "\nstatus\t0\t")) << listed.out;
 }
 
+// An output reached through a symbolic link is written where the link leads,
+// as a shell's redirection writes it: /dev/stdout redirected to a file, or a
+// link to the real name. The link stays.
+TEST_F(ArchiveCli, AnOutputThroughALinkReplacesTheFileItLeadsTo) {
+  WriteInput("in/a.txt", "a");
+  box_.Write("sub/real.exe", "the old file");
+  fs::create_symlink("sub/real.exe", box_.Path("link.exe"));
+  RunResult r = box_.Tool({"create", "--stub", kListingStubPath, "link.exe", "in"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(fs::is_symlink(box_.Path("link.exe")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(box_.Path("")), fs::directory_iterator()), 3);  // in, link.exe, sub
+  EXPECT_EQ(std::distance(fs::directory_iterator(box_.Path("sub")), fs::directory_iterator()), 1);
+  EXPECT_TRUE(Contains(box_.Run({box_.Path("sub/real.exe").string()}).out, "\nin\\a.txt\t1\t"));
+
+  const bool stdout_is_link = fs::is_symlink("/dev/stdout");
+  r = box_.Shell("$T create --stub " + kListingStubPath + " /dev/stdout in >got.exe");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(fs::is_symlink("/dev/stdout"), stdout_is_link);
+  fs::permissions(box_.Path("got.exe"), fs::perms::owner_exec, fs::perm_options::add);
+  EXPECT_TRUE(Contains(box_.Run({box_.Path("got.exe").string()}).out, "\nin\\a.txt\t1\t"));
+}
+
 // A fifo (or a device, /dev/stdout) is written as it is: renaming the new
 // file over it would have replaced the fifo, and the reader waits for ever.
 TEST_F(ArchiveCli, AnOutputThatIsAFifoIsWrittenThrough) {
