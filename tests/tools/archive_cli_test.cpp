@@ -413,12 +413,18 @@ TEST_F(ArchiveCli, AnOutputThroughALinkReplacesTheFileItLeadsTo) {
   EXPECT_EQ(std::distance(fs::directory_iterator(box_.Path("sub")), fs::directory_iterator()), 1);
   EXPECT_TRUE(Contains(box_.Run({box_.Path("sub/real.exe").string()}).out, "\nin\\a.txt\t1\t"));
 
+  // Standard output redirected to a file, or piped on: the closing line goes
+  // to standard error then, not into the self-extractor.
   const bool stdout_is_link = fs::is_symlink("/dev/stdout");
-  r = box_.Shell("$T create --stub " + kListingStubPath + " /dev/stdout in >got.exe");
-  ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(fs::is_symlink("/dev/stdout"), stdout_is_link);
-  fs::permissions(box_.Path("got.exe"), fs::perms::owner_exec, fs::perm_options::add);
-  EXPECT_TRUE(Contains(box_.Run({box_.Path("got.exe").string()}).out, "\nin\\a.txt\t1\t"));
+  for (const char* redirect : {" >got.exe", " | cat >got.exe"}) {
+    r = box_.Shell("$T create --stub " + kListingStubPath + " /dev/stdout in" + redirect);
+    ASSERT_EQ(r.code, 0) << redirect << ": " << r.err;
+    EXPECT_EQ(fs::is_symlink("/dev/stdout"), stdout_is_link);
+    EXPECT_TRUE(Contains(r.err, "/dev/stdout: 1 file, ")) << redirect << ": " << r.err;
+    EXPECT_FALSE(Contains(box_.Read("got.exe"), "/dev/stdout: 1 file")) << redirect;
+    fs::permissions(box_.Path("got.exe"), fs::perms::owner_exec, fs::perm_options::add);
+    EXPECT_TRUE(Contains(box_.Run({box_.Path("got.exe").string()}).out, "\nin\\a.txt\t1\t")) << redirect;
+  }
 }
 
 // A fifo (or a device, /dev/stdout) is written as it is: renaming the new

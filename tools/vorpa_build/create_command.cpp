@@ -162,6 +162,14 @@ void CopyData(std::FILE* data, std::FILE* out, const std::string& out_name) {
   if (std::ferror(data)) throw std::runtime_error("cannot read back the compressed data");
 }
 
+// Whether OUT is where standard output goes (/dev/stdout, piped on): the
+// closing line must not be appended to the self-extractor then.
+bool IsStandardOutput(const std::string& path) {
+  struct stat out {}, std_out {};
+  return stat(path.c_str(), &out) == 0 && fstat(STDOUT_FILENO, &std_out) == 0 && out.st_dev == std_out.st_dev &&
+         out.st_ino == std_out.st_ino;
+}
+
 ExitCode Create(const CommandArgs& args) {
   const std::string* stub_option = args.Option("--stub");
   const std::string stub_path = stub_option ? *stub_option : DefaultStubPath();
@@ -178,6 +186,7 @@ ExitCode Create(const CommandArgs& args) {
   const std::vector<InputFile> files = GatherInputs(inputs);
   RefuseOutputAmongInputs(out_path, files);
 
+  std::FILE* report = IsStandardOutput(out_path) ? stderr : stdout;
   PendingOutput out(out_path);
   FilePtr data = CreateScratchFile(out_path);
   const codec::Parse parse = args.Has("--best") ? codec::Parse::kBest : codec::Parse::kDefault;
@@ -192,7 +201,7 @@ ExitCode Create(const CommandArgs& args) {
   WriteAll(out.file(), directory.data(), directory.size(), out_path);
   CopyData(data.get(), out.file(), out_path);
   out.CommitExecutable();
-  std::printf("%s: %zu %s, %lld bytes (stub %zu, archive %lld)\n", out_path.c_str(), entries.size(),
+  std::fprintf(report, "%s: %zu %s, %lld bytes (stub %zu, archive %lld)\n", out_path.c_str(), entries.size(),
               entries.size() == 1 ? "file" : "files", static_cast<long long>(total), stub.size(),
               static_cast<long long>(total - static_cast<int64_t>(stub.size())));
   return kExitSuccess;
