@@ -462,6 +462,14 @@ TEST_F(ArchiveCli, StubsWithoutExactlyOneSlotAreRefused) {
   const RunResult zero = box_.Shell("ulimit -v 4000000; $T create --stub /dev/zero out.exe in.txt");
   EXPECT_EQ(zero.code, 1);
   EXPECT_TRUE(Contains(zero.err, "vorpa-build: create: the stub: /dev/zero: not a file")) << zero.err;
+  // An OUT that is a directory is refused before the inputs are read (this
+  // one reads on for hundreds of gigabytes).
+  if (access("/proc/self/pagemap", R_OK) == 0) {
+    fs::create_directory(box_.Path("dir"));
+    const RunResult dir = box_.Tool({"create", "--stub", kListingStubPath, "dir", "/proc/self/pagemap"});
+    EXPECT_EQ(dir.code, 1);
+    EXPECT_TRUE(Contains(dir.err, "vorpa-build: create: cannot create dir: Is a directory")) << dir.err;
+  }
   const RunResult r = box_.Tool({"create", "--stub", kListingStubPath, "no/dir/out.exe", "in.txt"});
   EXPECT_EQ(r.code, 1);
   EXPECT_TRUE(Contains(r.err, "cannot create a temporary file beside no/dir/out.exe")) << r.err;

@@ -60,6 +60,11 @@ std::string ReplacedFile(const std::string& target) {
 }  // namespace
 
 PendingOutput::PendingOutput(std::string target) : target_(std::move(target)) {
+  // Said now, not after all the work: a directory is never replaced.
+  if (std::filesystem::is_directory(target_)) {
+    errno = EISDIR;
+    Fail("cannot create", target_);
+  }
   if (!IsStreamTarget(target_)) {
     replaced_ = ReplacedFile(target_);
     file_ = CreateTemp(replaced_, temp_path_);
