@@ -439,6 +439,26 @@ TEST_F(ArchiveCli, AnOutputThatIsAFifoIsWrittenThrough) {
   EXPECT_TRUE(Contains(listed.out, "\nin\\a.txt\t1\t")) << listed.out;
 }
 
+// A real tree often holds several names no extraction could write: one run
+// names them all, not just the first.
+TEST_F(ArchiveCli, EveryFileThatCannotBeStoredIsNamedAtOnce) {
+  const std::string long_name(74, 'n');
+  WriteInput("in/" + long_name, "x");
+  WriteInput("in/fine.txt", "x");
+  WriteInput("in/sub/" + long_name, "x");
+  WriteInput("in/tab\there", "x");
+  const RunResult r = box_.Tool({"create", "--stub", kListingStubPath, "out.exe", "in"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "vorpa-build: create: in/" + long_name + ": its entry name is 77 characters long; the stub "
+                   "extracts at most 76\n"
+                   "vorpa-build: create: in/sub/" + long_name + ": its entry name is 81 characters long; the stub "
+                   "extracts at most 76\n"
+                   "vorpa-build: create: in/tab\there: the stub refuses this name (a \".\", \"..\" or empty part, a "
+                   "':', one of * ? < > | \" or a control character)\n"
+                   "vorpa-build: create: 3 files cannot be stored\n");
+  EXPECT_FALSE(fs::exists(box_.Path("out.exe")));
+}
+
 TEST_F(ArchiveCli, StubsWithoutExactlyOneSlotAreRefused) {
   box_.Write("in.txt", "x");
   box_.Write("plain-stub", "MZ nothing to patch");

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -91,15 +92,22 @@ std::vector<InputFile> GatherInputs(const std::vector<std::string>& inputs) {
   if (files.size() > static_cast<size_t>(kMaxStrListCount))
     throw std::runtime_error(std::to_string(files.size()) + " files, more than the " +
                              std::to_string(kMaxStrListCount) + " entries the stub can list");
+  // Refused now rather than after compressing what comes before (the entry
+  // line is checked again with the real sizes), and every such file named,
+  // so that one run shows all there is to change.
+  size_t refused = 0;
   for (const InputFile& f : files) {
-    if (f.size > static_cast<uint64_t>(kMaxPosition))
-      throw std::runtime_error(f.host_path + ": over 2^31-1 bytes, too large for the archive");
-    // Refused now rather than after compressing what comes before; the
-    // entry line is checked again with the real sizes.
     const int32_t size = static_cast<int32_t>(f.size);
-    if (auto problem = UnreadableEntryProblem({f.entry_name, size, size, 0, f.attributes, f.timestamp}))
-      throw std::runtime_error(f.host_path + ": " + *problem);
+    const std::optional<std::string> problem =
+        f.size > static_cast<uint64_t>(kMaxPosition)
+            ? "over 2^31-1 bytes, too large for the archive"
+            : UnreadableEntryProblem({f.entry_name, size, size, 0, f.attributes, f.timestamp});
+    if (!problem) continue;
+    ReportError("create", f.host_path + ": " + *problem);
+    ++refused;
   }
+  if (refused > 0)
+    throw std::runtime_error(std::to_string(refused) + (refused == 1 ? " file" : " files") + " cannot be stored");
   RefuseClashingNames(files);
   return files;
 }
