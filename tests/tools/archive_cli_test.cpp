@@ -478,10 +478,11 @@ TEST_F(ArchiveCli, StubsWithoutExactlyOneSlotAreRefused) {
     EXPECT_TRUE(Contains(r.err, c.message)) << r.err;
     EXPECT_FALSE(fs::exists(box_.Path("out.exe"))) << c.stub;
   }
-  // A device is refused before it is read: /dev/zero would be read without end.
-  const RunResult zero = box_.Shell("ulimit -v 4000000; $T create --stub /dev/zero out.exe in.txt");
-  EXPECT_EQ(zero.code, 1);
-  EXPECT_TRUE(Contains(zero.err, "vorpa-build: create: the stub: /dev/zero: not a file")) << zero.err;
+  // A device is refused before it is read (/dev/zero would be read until
+  // memory ran out; /dev/null shows the refusal without that risk).
+  const RunResult device = box_.Tool({"create", "--stub", "/dev/null", "out.exe", "in.txt"});
+  EXPECT_EQ(device.code, 1);
+  EXPECT_TRUE(Contains(device.err, "vorpa-build: create: the stub: /dev/null: not a file")) << device.err;
   // An OUT that is a directory is refused before the inputs are read (this
   // one reads on for hundreds of gigabytes).
   if (access("/proc/self/pagemap", R_OK) == 0) {
