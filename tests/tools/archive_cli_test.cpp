@@ -294,6 +294,9 @@ TEST_F(ArchiveCli, RefusalsWriteNothing) {
        },
        {"huge.bin"}, "huge.bin: over 2^31-1 bytes"},
       {"missing input", [](Sandbox&) {}, {"missing.txt"}, "missing.txt: cannot read: No such file"},
+      // Listed as empty, it reads on for hundreds of gigabytes: a file that never ends.
+      {"file growing without end", [](Sandbox&) {}, {"/proc/self/pagemap"},
+       access("/proc/self/pagemap", R_OK) == 0 ? "/proc/self/pagemap: grew past 2^31-1 bytes while being read" : ""},
       {"unreadable file",
        [](Sandbox& b) {
          b.Write("in/secret.txt", "x");
@@ -383,6 +386,47 @@ TEST_F(ArchiveCli, AnInterruptedOutputLeavesNothingBehind) {
   }
 }
 
+// A file whose size changed since it was listed (here one listed as empty) is
+// stored as read, and the user is told.
+TEST_F(ArchiveCli, AFileChangedWhileReadIsStoredAsReadWithAWarning) {
+  const RunResult r = box_.Tool({"create", "--stub", kListingStubPath, "out.exe", "/proc/self/status"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(Contains(r.err, "vorpa-build: create: /proc/self/status: changed while being read; stored as read, "))
+      << r.err;
+  EXPECT_TRUE(Contains(r.err, " bytes (0 when listed)")) << r.err;
+  const RunResult listed = box_.Run({box_.Path("out.exe").string()});
+  EXPECT_TRUE(Contains(listed.out, "\nstatus\t")) << listed.out;
+  EXPECT_FALSE(Contains(listed.out, "\nstatus\t0\t")) << listed.out;
+}
+
+// An output reached through a symbolic link is written where the link leads,
+// as a shell's redirection writes it: /dev/stdout redirected to a file, or a
+// link to the real name. The link stays.
+TEST_F(ArchiveCli, AnOutputThroughALinkReplacesTheFileItLeadsTo) {
+  WriteInput("in/a.txt", "a");
+  box_.Write("sub/real.exe", "the old file");
+  fs::create_symlink("sub/real.exe", box_.Path("link.exe"));
+  RunResult r = box_.Tool({"create", "--stub", kListingStubPath, "link.exe", "in"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(fs::is_symlink(box_.Path("link.exe")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(box_.Path("")), fs::directory_iterator()), 3);  // in, link.exe, sub
+  EXPECT_EQ(std::distance(fs::directory_iterator(box_.Path("sub")), fs::directory_iterator()), 1);
+  EXPECT_TRUE(Contains(box_.Run({box_.Path("sub/real.exe").string()}).out, "\nin\\a.txt\t1\t"));
+
+  // Standard output redirected to a file, or piped on: the closing line goes
+  // to standard error then, not into the self-extractor.
+  const bool stdout_is_link = fs::is_symlink("/dev/stdout");
+  for (const char* redirect : {" >got.exe", " | cat >got.exe"}) {
+    r = box_.Shell("$T create --stub " + kListingStubPath + " /dev/stdout in" + redirect);
+    ASSERT_EQ(r.code, 0) << redirect << ": " << r.err;
+    EXPECT_EQ(fs::is_symlink("/dev/stdout"), stdout_is_link);
+    EXPECT_TRUE(Contains(r.err, "/dev/stdout: 1 file, ")) << redirect << ": " << r.err;
+    EXPECT_FALSE(Contains(box_.Read("got.exe"), "/dev/stdout: 1 file")) << redirect;
+    fs::permissions(box_.Path("got.exe"), fs::perms::owner_exec, fs::perm_options::add);
+    EXPECT_TRUE(Contains(box_.Run({box_.Path("got.exe").string()}).out, "\nin\\a.txt\t1\t")) << redirect;
+  }
+}
+
 // A fifo (or a device, /dev/stdout) is written as it is: renaming the new
 // file over it would have replaced the fifo, and the reader waits for ever.
 TEST_F(ArchiveCli, AnOutputThatIsAFifoIsWrittenThrough) {
@@ -393,6 +437,26 @@ TEST_F(ArchiveCli, AnOutputThatIsAFifoIsWrittenThrough) {
   fs::permissions(box_.Path("got.exe"), fs::perms::owner_exec, fs::perm_options::add);
   const RunResult listed = box_.Run({box_.Path("got.exe").string()});
   EXPECT_TRUE(Contains(listed.out, "\nin\\a.txt\t1\t")) << listed.out;
+}
+
+// A real tree often holds several names no extraction could write: one run
+// names them all, not just the first.
+TEST_F(ArchiveCli, EveryFileThatCannotBeStoredIsNamedAtOnce) {
+  const std::string long_name(74, 'n');
+  WriteInput("in/" + long_name, "x");
+  WriteInput("in/fine.txt", "x");
+  WriteInput("in/sub/" + long_name, "x");
+  WriteInput("in/tab\there", "x");
+  const RunResult r = box_.Tool({"create", "--stub", kListingStubPath, "out.exe", "in"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "vorpa-build: create: in/" + long_name + ": its entry name is 77 characters long; the stub "
+                   "extracts at most 76\n"
+                   "vorpa-build: create: in/sub/" + long_name + ": its entry name is 81 characters long; the stub "
+                   "extracts at most 76\n"
+                   "vorpa-build: create: in/tab\there: the stub refuses this name (a \".\", \"..\" or empty part, a "
+                   "':', one of * ? < > | \" or a control character)\n"
+                   "vorpa-build: create: 3 files cannot be stored\n");
+  EXPECT_FALSE(fs::exists(box_.Path("out.exe")));
 }
 
 TEST_F(ArchiveCli, StubsWithoutExactlyOneSlotAreRefused) {
@@ -418,6 +482,14 @@ TEST_F(ArchiveCli, StubsWithoutExactlyOneSlotAreRefused) {
   const RunResult zero = box_.Shell("ulimit -v 4000000; $T create --stub /dev/zero out.exe in.txt");
   EXPECT_EQ(zero.code, 1);
   EXPECT_TRUE(Contains(zero.err, "vorpa-build: create: the stub: /dev/zero: not a file")) << zero.err;
+  // An OUT that is a directory is refused before the inputs are read (this
+  // one reads on for hundreds of gigabytes).
+  if (access("/proc/self/pagemap", R_OK) == 0) {
+    fs::create_directory(box_.Path("dir"));
+    const RunResult dir = box_.Tool({"create", "--stub", kListingStubPath, "dir", "/proc/self/pagemap"});
+    EXPECT_EQ(dir.code, 1);
+    EXPECT_TRUE(Contains(dir.err, "vorpa-build: create: cannot create dir: Is a directory")) << dir.err;
+  }
   const RunResult r = box_.Tool({"create", "--stub", kListingStubPath, "no/dir/out.exe", "in.txt"});
   EXPECT_EQ(r.code, 1);
   EXPECT_TRUE(Contains(r.err, "cannot create a temporary file beside no/dir/out.exe")) << r.err;

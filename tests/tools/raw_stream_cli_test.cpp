@@ -1,6 +1,7 @@
 // vorpa-build encode / decode as a user runs them: files and pipes, exit codes,
 // messages on standard error, and damaged input.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <random>
 
 #include "codec/encoder.h"
+#include "tests/tools/pty_session.h"
 #include "tests/tools/sandbox.h"
 
 namespace {
@@ -124,6 +126,34 @@ TEST_F(RawStreamCli, OutputIsReplacedWholeOrNotAtAll) {
   ASSERT_EQ(Run("mkfifo pipe && { $T encode in pipe & } && timeout 20 cat pipe >got && wait $! && test -p pipe"), 0)
       << Stderr();
   EXPECT_EQ(ReadFile(Path("got")), packed);
+}
+
+// On a terminal, a compressed stream is neither written (it would garble the
+// screen) nor waited for (nobody types one); plain data is.
+TEST_F(RawStreamCli, ACompressedStreamIsNotTakenToOrFromATerminal) {
+  WriteFile(Path("in"), Bytes{'h', 'e', 'l', 'l', 'o'});
+  ASSERT_EQ(Run("$T encode in packed"), 0) << Stderr();
+  const struct {
+    std::vector<std::string> args;
+    int code;
+    const char* shown;
+  } cases[] = {
+      {{"encode", "in"}, 2, "encode: will not write a compressed stream to a terminal; name OUT or redirect"},
+      {{"encode"}, 2, "encode: will not write a compressed stream to a terminal"},
+      {{"decode"}, 2, "decode: will not read a compressed stream from a terminal; name IN or redirect"},
+      {{"decode", "-", "out"}, 2, "decode: will not read a compressed stream from a terminal"},
+      {{"decode", "packed"}, 0, "hello"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> argv{kToolPath};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    PtySession session(argv, Path(""));
+    const int status = session.Wait(std::chrono::seconds(10));
+    ASSERT_TRUE(WIFEXITED(status)) << c.args[0];
+    EXPECT_EQ(WEXITSTATUS(status), c.code) << c.args[0] << ": " << session.Output();
+    EXPECT_NE(session.Output().find(c.shown), std::string::npos) << c.args[0] << ": " << session.Output();
+  }
+  EXPECT_FALSE(fs::exists(Path("out")));
 }
 
 TEST_F(RawStreamCli, DamagedStreamsDecodeToSomethingAndEnd) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -91,15 +92,22 @@ std::vector<InputFile> GatherInputs(const std::vector<std::string>& inputs) {
   if (files.size() > static_cast<size_t>(kMaxStrListCount))
     throw std::runtime_error(std::to_string(files.size()) + " files, more than the " +
                              std::to_string(kMaxStrListCount) + " entries the stub can list");
+  // Refused now rather than after compressing what comes before (the entry
+  // line is checked again with the real sizes), and every such file named,
+  // so that one run shows all there is to change.
+  size_t refused = 0;
   for (const InputFile& f : files) {
-    if (f.size > static_cast<uint64_t>(kMaxPosition))
-      throw std::runtime_error(f.host_path + ": over 2^31-1 bytes, too large for the archive");
-    // Refused now rather than after compressing what comes before; the
-    // entry line is checked again with the real sizes.
     const int32_t size = static_cast<int32_t>(f.size);
-    if (auto problem = UnreadableEntryProblem({f.entry_name, size, size, 0, f.attributes, f.timestamp}))
-      throw std::runtime_error(f.host_path + ": " + *problem);
+    const std::optional<std::string> problem =
+        f.size > static_cast<uint64_t>(kMaxPosition)
+            ? "over 2^31-1 bytes, too large for the archive"
+            : UnreadableEntryProblem({f.entry_name, size, size, 0, f.attributes, f.timestamp});
+    if (!problem) continue;
+    ReportError("create", f.host_path + ": " + *problem);
+    ++refused;
   }
+  if (refused > 0)
+    throw std::runtime_error(std::to_string(refused) + (refused == 1 ? " file" : " files") + " cannot be stored");
   RefuseClashingNames(files);
   return files;
 }
@@ -118,18 +126,25 @@ std::vector<ArchiveEntry> CompressAll(const std::vector<InputFile>& files, std::
     FilePtr in(std::fopen(f.host_path.c_str(), "rb"));
     if (!in) throw std::runtime_error(f.host_path + ": cannot read: " + std::strerror(errno));
     const std::string shown = ConvertText(f.entry_name, Charset::Ansi, Charset::Utf8);
+    uint64_t read = 0;
     const codec::EncodeTotals totals = codec::Encode(
         [&](uint8_t* dest, size_t capacity) {
           ThrowIfInterrupted();
           const size_t got = std::fread(dest, 1, capacity, in.get());
           if (got == 0 && std::ferror(in.get()))
             throw std::runtime_error(f.host_path + ": cannot read: " + std::strerror(errno));
+          // A file that grows as fast as it is read would never end.
+          if ((read += got) > static_cast<uint64_t>(kMaxPosition))
+            throw std::runtime_error(f.host_path + ": grew past 2^31-1 bytes while being read");
           progress.Update(done += got, shown);
           return got;
         },
         [&](const uint8_t* src, size_t count) { WriteAll(data, src, count, out); }, parse);
-    if (totals.bytes_in > static_cast<uint64_t>(kMaxPosition) || offset + static_cast<int64_t>(totals.bytes_out) > kMaxPosition)
+    if (offset + static_cast<int64_t>(totals.bytes_out) > kMaxPosition)
       throw std::runtime_error(f.host_path + ": the archive's data would pass 2^31-1 bytes");
+    if (totals.bytes_in != f.size)
+      ReportError("create", f.host_path + ": changed while being read; stored as read, " +
+                                std::to_string(totals.bytes_in) + " bytes (" + std::to_string(f.size) + " when listed)");
     ArchiveEntry e;
     e.name = f.entry_name;
     e.size = static_cast<int32_t>(totals.bytes_in);
@@ -155,6 +170,14 @@ void CopyData(std::FILE* data, std::FILE* out, const std::string& out_name) {
   if (std::ferror(data)) throw std::runtime_error("cannot read back the compressed data");
 }
 
+// Whether OUT is where standard output goes (/dev/stdout, piped on): the
+// closing line must not be appended to the self-extractor then.
+bool IsStandardOutput(const std::string& path) {
+  struct stat out {}, std_out {};
+  return stat(path.c_str(), &out) == 0 && fstat(STDOUT_FILENO, &std_out) == 0 && out.st_dev == std_out.st_dev &&
+         out.st_ino == std_out.st_ino;
+}
+
 ExitCode Create(const CommandArgs& args) {
   const std::string* stub_option = args.Option("--stub");
   const std::string stub_path = stub_option ? *stub_option : DefaultStubPath();
@@ -171,6 +194,7 @@ ExitCode Create(const CommandArgs& args) {
   const std::vector<InputFile> files = GatherInputs(inputs);
   RefuseOutputAmongInputs(out_path, files);
 
+  std::FILE* report = IsStandardOutput(out_path) ? stderr : stdout;
   PendingOutput out(out_path);
   FilePtr data = CreateScratchFile(out_path);
   const codec::Parse parse = args.Has("--best") ? codec::Parse::kBest : codec::Parse::kDefault;
@@ -185,7 +209,7 @@ ExitCode Create(const CommandArgs& args) {
   WriteAll(out.file(), directory.data(), directory.size(), out_path);
   CopyData(data.get(), out.file(), out_path);
   out.CommitExecutable();
-  std::printf("%s: %zu %s, %lld bytes (stub %zu, archive %lld)\n", out_path.c_str(), entries.size(),
+  std::fprintf(report, "%s: %zu %s, %lld bytes (stub %zu, archive %lld)\n", out_path.c_str(), entries.size(),
               entries.size() == 1 ? "file" : "files", static_cast<long long>(total), stub.size(),
               static_cast<long long>(total - static_cast<int64_t>(stub.size())));
   return kExitSuccess;

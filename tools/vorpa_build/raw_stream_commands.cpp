@@ -18,6 +18,7 @@ constexpr std::string_view kEncodeHelp =
     "Compresses IN into the bare stream OUT, in the format of the archive's entries.\n"
     "IN and OUT default to standard input and output; \"-\" names them too.\n"
     "A named OUT takes the place of an existing file only once it is complete.\n"
+    "The stream is not written to a terminal.\n"
     "\n"
     "  --best  compress a few per cent smaller, several times slower\n"
     "\n"
@@ -29,7 +30,8 @@ constexpr std::string_view kDecodeHelp =
     "Decompresses the bare stream IN into OUT with the stub's decoder. A damaged\n"
     "stream decodes to whatever it holds, as in the stub. IN and OUT default to\n"
     "standard input and output; \"-\" names them too. A named OUT takes the place\n"
-    "of an existing file only once it is complete.\n"
+    "of an existing file only once it is complete. A stream is not read from a\n"
+    "terminal.\n"
     "\n"
     "exit status: 0 written, 1 a file could not be read or written, 2 wrong usage\n";
 
@@ -77,11 +79,23 @@ ExitCode Decode(const CommandArgs&, StdFile& in, StdFile& out) {
   return kExitSuccess;
 }
 
-ExitCode RunRawStream(std::string_view name, std::string_view help, const OptionNames& options,
+enum class PackedSide { kIn, kOut };
+
+// A compressed stream on a terminal is a mistake: written, it garbles the
+// screen; read, it cannot be typed, and the command would seem to hang.
+void RefusePackedStreamOnTerminal(PackedSide side, const StdFile& in, const StdFile& out) {
+  if (side == PackedSide::kOut && out.IsTerminal())
+    throw UsageError("will not write a compressed stream to a terminal; name OUT or redirect standard output");
+  if (side == PackedSide::kIn && in.IsTerminal())
+    throw UsageError("will not read a compressed stream from a terminal; name IN or redirect standard input");
+}
+
+ExitCode RunRawStream(std::string_view name, std::string_view help, const OptionNames& options, PackedSide packed,
                       std::span<char* const> args, ExitCode (*convert)(const CommandArgs&, StdFile&, StdFile&)) {
   return RunCommand({name, help, options, 0, 2}, args, [&](const CommandArgs& parsed) {
     StdFile in(OperandOrNull(parsed, 0), StdFile::Mode::kRead);
     StdFile out(OperandOrNull(parsed, 1), StdFile::Mode::kWrite);
+    RefusePackedStreamOnTerminal(packed, in, out);
     const ExitCode code = convert(parsed, in, out);
     out.Close();
     return code;
@@ -91,6 +105,8 @@ ExitCode RunRawStream(std::string_view name, std::string_view help, const Option
 }  // namespace
 
 ExitCode RunEncode(std::span<char* const> args) {
-  return RunRawStream("encode", kEncodeHelp, {{}, {"--best"}}, args, Encode);
+  return RunRawStream("encode", kEncodeHelp, {{}, {"--best"}}, PackedSide::kOut, args, Encode);
 }
-ExitCode RunDecode(std::span<char* const> args) { return RunRawStream("decode", kDecodeHelp, {}, args, Decode); }
+ExitCode RunDecode(std::span<char* const> args) {
+  return RunRawStream("decode", kDecodeHelp, {}, PackedSide::kIn, args, Decode);
+}

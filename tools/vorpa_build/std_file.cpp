@@ -1,5 +1,7 @@
 #include "tools/vorpa_build/std_file.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -50,6 +52,8 @@ void StdFile::Close() {
     if (std::fclose(file) != 0) Fail("cannot write");
   }
 }
+
+bool StdFile::IsTerminal() const { return file_ && isatty(fileno(file_)); }
 
 void StdFile::Fail(const char* action) const {
   throw std::runtime_error(std::string(action) + " " + name_ + ": " + std::strerror(errno));

@@ -24,6 +24,7 @@ class StdFile {
   // named output then takes its target's place.
   void Close();
   const std::string& Name() const { return name_; }
+  bool IsTerminal() const;
 
  private:
   [[noreturn]] void Fail(const char* action) const;

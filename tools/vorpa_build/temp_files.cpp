@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -46,11 +47,27 @@ bool IsStreamTarget(const std::string& target) {
   return stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
 }
 
+// The file a new output replaces: the one a symbolic link leads to, as a
+// shell's redirection writes it (/dev/stdout redirected to a file, a link to
+// the real name); renaming over the link would replace only the link.
+std::string ReplacedFile(const std::string& target) {
+  struct stat st {};
+  if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
+  std::unique_ptr<char, decltype(&std::free)> resolved(realpath(target.c_str(), nullptr), &std::free);
+  return resolved ? std::string(resolved.get()) : target;  // a dangling link is replaced itself
+}
+
 }  // namespace
 
 PendingOutput::PendingOutput(std::string target) : target_(std::move(target)) {
+  // Said now, not after all the work: a directory is never replaced.
+  if (std::filesystem::is_directory(target_)) {
+    errno = EISDIR;
+    Fail("cannot create", target_);
+  }
   if (!IsStreamTarget(target_)) {
-    file_ = CreateTemp(target_, temp_path_);
+    replaced_ = ReplacedFile(target_);
+    file_ = CreateTemp(replaced_, temp_path_);
     return;
   }
   file_.reset(std::fopen(target_.c_str(), "wb"));
@@ -77,7 +94,7 @@ void PendingOutput::CommitWithMode(mode_t mode) {
   if (fchmod(fileno(file_.get()), mode) != 0) Fail("cannot set the permissions of", target_);
   std::FILE* file = file_.release();
   if (std::fclose(file) != 0) Fail("cannot write", target_);
-  if (std::rename(temp_path_.c_str(), target_.c_str()) != 0) Fail("cannot create", target_);
+  if (std::rename(temp_path_.c_str(), replaced_.c_str()) != 0) Fail("cannot create", target_);
   committed_ = true;
 }
 
@@ -87,7 +104,11 @@ void ThrowIfInterrupted() {
 
 FilePtr CreateScratchFile(const std::string& beside) {
   std::string path;
-  FilePtr file = CreateTemp(beside, path);
+  // Beside a device or pipe (/dev/stdout) it could not be made but by root:
+  // the temporary directory takes it then.
+  const char* tmpdir = std::getenv("TMPDIR");
+  const std::string scratch_dir = tmpdir && *tmpdir ? tmpdir : "/tmp";
+  FilePtr file = CreateTemp(IsStreamTarget(beside) ? scratch_dir + "/vorpa-build" : ReplacedFile(beside), path);
   unlink(path.c_str());
   return file;
 }

@@ -3,7 +3,8 @@
 // at all: a pending output renamed over its target on commit and removed on
 // every other way out (Ctrl-C, SIGTERM and SIGHUP included), and a scratch
 // file that never has a name. A target that is a device, pipe or terminal is
-// written directly: it cannot be replaced, and a rename would replace it.
+// written directly: it cannot be replaced, and a rename would replace it. A
+// symbolic link is followed, as a shell's redirection follows it.
 #include <sys/types.h>
 
 #include <cstdio>
@@ -39,6 +40,7 @@ class PendingOutput {
   // the temporary file has gone. Declared first, so it goes last.
   InterruptGuard interrupt_;
   std::string target_;
+  std::string replaced_;  // the target, or the file its symbolic link leads to
   std::string temp_path_;
   FilePtr file_;
   bool committed_ = false;
@@ -49,7 +51,8 @@ class PendingOutput {
 // then ends by that signal.
 void ThrowIfInterrupted();
 
-// An unnamed read-write file in the directory of `beside`; gone when closed.
+// An unnamed read-write file in the directory of `beside` (in $TMPDIR or /tmp
+// when `beside` is a device or pipe); gone when closed.
 FilePtr CreateScratchFile(const std::string& beside);
 
 // Writes `count` bytes or throws std::runtime_error naming `what`.
