@@ -479,7 +479,15 @@ TEST_F(ArchiveCli, StubsWithoutExactlyOneSlotAreRefused) {
     EXPECT_FALSE(fs::exists(box_.Path("out.exe"))) << c.stub;
   }
   // A device is refused before it is read: /dev/zero would be read without end.
-  const RunResult zero = box_.Shell("ulimit -v 4000000; $T create --stub /dev/zero out.exe in.txt");
+  // The address-space cap makes that end soon; AddressSanitizer's shadow memory
+  // alone takes far more address space, so its build goes without (the
+  // test's timeout still ends a read without end).
+#ifdef __SANITIZE_ADDRESS__
+  const std::string address_space_cap = "true";
+#else
+  const std::string address_space_cap = "ulimit -v 4000000";
+#endif
+  const RunResult zero = box_.Shell(address_space_cap + "; $T create --stub /dev/zero out.exe in.txt");
   EXPECT_EQ(zero.code, 1);
   EXPECT_TRUE(Contains(zero.err, "vorpa-build: create: the stub: /dev/zero: not a file")) << zero.err;
   // An OUT that is a directory is refused before the inputs are read (this
