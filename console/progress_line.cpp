@@ -14,21 +14,46 @@ constexpr size_t kDefaultColumns = 80;
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-// Characters, not bytes: each UTF-8 sequence takes one column.
+// The code point of the UTF-8 sequence that starts at `at` (a stray byte
+// stands for itself).
+char32_t CodePointAt(std::string_view text, size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
+  for (int i = 1; i < length && at + i < text.size() && IsContinuationByte(text[at + i]); ++i)
+    code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+  return code;
+}
+
+// Terminals give East Asian wide characters (a home folder named 文档, say)
+// two columns, every other character one.
+size_t ColumnsOf(char32_t c) {
+  const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                    (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                    (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                    (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+  return wide ? 2 : 1;
+}
+
 size_t Columns(std::string_view text) {
   size_t count = 0;
-  for (char c : text) count += IsContinuationByte(c) ? 0 : 1;
+  for (size_t at = 0; at < text.size(); ++at)
+    if (!IsContinuationByte(text[at])) count += ColumnsOf(CodePointAt(text, at));
   return count;
 }
 
-// The last `count` characters of `text`.
+// The longest end of `text` that takes at most `count` columns.
 std::string_view LastColumns(std::string_view text, size_t count) {
-  size_t at = text.size();
-  while (at > 0 && count > 0) {
+  size_t kept = text.size();
+  for (size_t at = text.size(); at > 0;) {
     --at;
-    if (!IsContinuationByte(text[at])) --count;
+    if (IsContinuationByte(text[at])) continue;
+    const size_t width = ColumnsOf(CodePointAt(text, at));
+    if (width > count) break;
+    count -= width;
+    kept = at;
   }
-  return text.substr(at);
+  return text.substr(kept);
 }
 
 // Asked at every redraw: the terminal may be resized during the work.

@@ -478,11 +478,18 @@ TEST_F(ArchiveCli, StubsWithoutExactlyOneSlotAreRefused) {
     EXPECT_TRUE(Contains(r.err, c.message)) << r.err;
     EXPECT_FALSE(fs::exists(box_.Path("out.exe"))) << c.stub;
   }
-  // A device is refused before it is read (/dev/zero would be read until
-  // memory ran out; /dev/null shows the refusal without that risk).
-  const RunResult device = box_.Tool({"create", "--stub", "/dev/null", "out.exe", "in.txt"});
-  EXPECT_EQ(device.code, 1);
-  EXPECT_TRUE(Contains(device.err, "vorpa-build: create: the stub: /dev/null: not a file")) << device.err;
+  // A device is refused before it is read: /dev/zero would be read without end.
+  // The address-space cap makes that end soon; AddressSanitizer's shadow memory
+  // alone takes far more address space, so its build goes without (the
+  // test's timeout still ends a read without end).
+#ifdef __SANITIZE_ADDRESS__
+  const std::string address_space_cap = "true";
+#else
+  const std::string address_space_cap = "ulimit -v 4000000";
+#endif
+  const RunResult zero = box_.Shell(address_space_cap + "; $T create --stub /dev/zero out.exe in.txt");
+  EXPECT_EQ(zero.code, 1);
+  EXPECT_TRUE(Contains(zero.err, "vorpa-build: create: the stub: /dev/zero: not a file")) << zero.err;
   // An OUT that is a directory is refused before the inputs are read (this
   // one reads on for hundreds of gigabytes).
   if (access("/proc/self/pagemap", R_OK) == 0) {
