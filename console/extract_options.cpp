@@ -18,7 +18,11 @@ ExtractOptions ExtractOptionsOf(const CommandArgs& args) {
   if (args.Has("--overwrite") && args.Has("--skip-existing"))
     throw UsageError("--overwrite and --skip-existing exclude each other");
   ExtractOptions options;
-  if (const std::string* directory = args.Option("-d")) options.directory = *directory;
+  if (const std::string* directory = args.Option("-d")) {
+    // An empty DIR is a slip (an unset variable), not a directory to make.
+    if (directory->empty()) throw UsageError("option -d needs a value");
+    options.directory = *directory;
+  }
   if (args.Has("--overwrite")) options.existing = ExistingFilePolicy::kOverwrite;
   if (args.Has("--skip-existing")) options.existing = ExistingFilePolicy::kSkip;
   options.use_directories = !args.Has("--no-directories");

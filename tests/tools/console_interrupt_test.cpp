@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "codec/encoder.h"
 #include "codec/symbol_writer.h"
@@ -47,6 +48,28 @@ std::optional<fs::path> BigFileUnderWay(const fs::path& dir) {
   return std::nullopt;
 }
 
+// TMPDIR pointed at `dir` while it lives, put back after: the tests that run
+// later in this process make their scratch files there.
+class TmpdirFor {
+ public:
+  explicit TmpdirFor(const fs::path& dir) {
+    if (const char* before = getenv("TMPDIR")) before_ = before;
+    setenv("TMPDIR", dir.c_str(), 1);
+  }
+  ~TmpdirFor() {
+    if (before_) {
+      setenv("TMPDIR", before_->c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+  }
+  TmpdirFor(const TmpdirFor&) = delete;
+  TmpdirFor& operator=(const TmpdirFor&) = delete;
+
+ private:
+  std::optional<std::string> before_;
+};
+
 TEST(ConsoleInterrupt, RemovesTheEntryUnderWay) {
   for (const char* name : {"DISPLAY", "VORPA_DISPLAY"}) unsetenv(name);
   Sandbox box;
@@ -54,7 +77,7 @@ TEST(ConsoleInterrupt, RemovesTheEntryUnderWay) {
   fs::permissions(box.Path("slow.exe"), fs::perms::owner_exec, fs::perm_options::add);
   // `test` works in a scratch directory below TMPDIR, which must go too.
   fs::create_directories(box.Path("tmp"));
-  setenv("TMPDIR", box.Path("tmp").c_str(), 1);
+  const TmpdirFor tmpdir(box.Path("tmp"));
   const std::string stub = box.Path("slow.exe").string();
   const struct {
     std::vector<std::string> argv;

@@ -61,6 +61,7 @@ TEST_F(ConsoleMode, WithoutATerminal) {
       {{"--bogus"}, false, 2, "", "setup: unknown option --bogus"},
       {{"out"}, false, 2, "", "setup: too many operands"},
       {{"-d"}, false, 2, "", "setup: option -d needs a value"},
+      {{"-d", ""}, false, 2, "", "setup: option -d needs a value"},
   };
   for (const auto& c : cases) {
     const std::string what = c.args.empty() ? "(none)" : c.args[0];
