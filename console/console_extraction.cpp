@@ -62,6 +62,9 @@ std::optional<std::string> AskForTarget() {
 ExitCode ExtractOnConsole(const ExtractOptions& options) {
   InterruptGuard interrupt;
   TerminalMessageBox boxes(options.existing, CanAskOnTerminal());
+  // A given target is made only for an archive that can be read: a broken one
+  // is reported before a directory is left behind for nothing.
+  if (options.directory && !ReadDirectoryEntries()) return kExitFailure;
   const std::optional<std::string> target = options.directory ? options.directory : AskForTarget();
   if (!target) {
     EndIfInterrupted();

@@ -120,7 +120,7 @@ TEST_F(ExtractCli, FailuresAndWrongUsage) {
   } cases[] = {
       {"extract damaged.exe -d out", 1, "vorpa-build: Error: The archive is damaged. B\xC3\x84" "D.TXT\n"},
       {"extract noslot.exe", 1, "noslot.exe: no string-1 slot"},
-      {"extract notarchive.exe -d out", 1, "vorpa-build: Error: This is not a valid archive file\n"},
+      {"extract notarchive.exe -d fresh/out", 1, "vorpa-build: Error: This is not a valid archive file\n"},
       {"extract dirfail.exe -d out", 1, "vorpa-build: Error: Error writing file. out/FILE/A.TXT\n"},
       {"extract missing.exe", 1, "cannot open missing.exe"},
       {"extract", 2, "extract: missing operands (see vorpa-build extract --help)"},
@@ -133,6 +133,7 @@ TEST_F(ExtractCli, FailuresAndWrongUsage) {
     EXPECT_EQ(Run(c.arguments), c.code) << c.arguments;
     EXPECT_NE(Stderr().find(c.in_stderr), std::string::npos) << c.arguments << ": " << Stderr();
   }
+  EXPECT_FALSE(fs::exists(Path("fresh"))) << "a target made for an archive that cannot be read";
 }
 
 // A target that cannot be made is reported with the reason mkdir gave, not
