@@ -46,9 +46,13 @@ std::string MakeHostDirectories(const std::string& path) {
   return resolved;
 }
 
-ScratchDirectory::ScratchDirectory() {
+std::string HostTempDirectory() {
   const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/vorpa-test.XXXXXX";
+  return tmp && *tmp ? tmp : "/tmp";
+}
+
+ScratchDirectory::ScratchDirectory() {
+  std::string pattern = HostTempDirectory() + "/vorpa-test.XXXXXX";
   if (!mkdtemp(pattern.data())) Fail("cannot create a scratch directory like", pattern);
   path_ = pattern;
 }

@@ -8,6 +8,9 @@
 // resolved.
 std::string MakeHostDirectories(const std::string& path);
 
+// Where temporary files go: $TMPDIR, or /tmp when it is unset or empty.
+std::string HostTempDirectory();
+
 // A fresh directory of its own under $TMPDIR (or /tmp), removed with all its
 // contents when the object goes.
 class ScratchDirectory {

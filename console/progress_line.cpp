@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/runtime/charset.h"
+
 namespace {
 constexpr auto kQuietStart = std::chrono::seconds(1);
 constexpr auto kRedrawInterval = std::chrono::milliseconds(200);
@@ -13,17 +15,6 @@ constexpr size_t kItemWidth = 50;
 constexpr size_t kDefaultColumns = 80;
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The code point of the UTF-8 sequence that starts at `at` (a stray byte
-// stands for itself).
-char32_t CodePointAt(std::string_view text, size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
-  for (int i = 1; i < length && at + i < text.size() && IsContinuationByte(text[at + i]); ++i)
-    code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-  return code;
-}
 
 // Terminals give East Asian wide characters (a home folder named 文档, say)
 // two columns, every other character one.
@@ -37,8 +28,7 @@ size_t ColumnsOf(char32_t c) {
 
 size_t Columns(std::string_view text) {
   size_t count = 0;
-  for (size_t at = 0; at < text.size(); ++at)
-    if (!IsContinuationByte(text[at])) count += ColumnsOf(CodePointAt(text, at));
+  for (size_t at = 0; at < text.size();) count += ColumnsOf(NextCharacter(text, at, Charset::Utf8));
   return count;
 }
 
@@ -48,7 +38,8 @@ std::string_view LastColumns(std::string_view text, size_t count) {
   for (size_t at = text.size(); at > 0;) {
     --at;
     if (IsContinuationByte(text[at])) continue;
-    const size_t width = ColumnsOf(CodePointAt(text, at));
+    size_t next = at;
+    const size_t width = ColumnsOf(NextCharacter(text, next, Charset::Utf8));
     if (width > count) break;
     count -= width;
     kept = at;

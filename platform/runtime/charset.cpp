@@ -25,21 +25,6 @@ constexpr std::array<char16_t, 128> kAnsiHigh = [] {
 // character a Windows name can hold, and ANSI <-> OEM never loses one.
 const std::array<char16_t, 128>& HighHalf(Charset) { return kAnsiHigh; }
 
-// Reads one character at `i` and advances past it.
-char32_t Decode(std::string_view s, size_t& i, Charset set) {
-  auto byte = static_cast<unsigned char>(s[i++]);
-  if (byte < 0x80) return byte;
-  if (set != Charset::Utf8) return HighHalf(set)[byte - 0x80];
-  int extra = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : -1;
-  if (extra < 0) return kReplacement;
-  char32_t c = byte & (0x3F >> extra);
-  for (int k = 0; k < extra; ++k) {
-    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return kReplacement;
-    c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-  }
-  return c;
-}
-
 void Encode(char32_t c, Charset set, std::string& out) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -71,11 +56,25 @@ char ConvertAnsiChar(char c, char32_t (*map)(char32_t)) {
   size_t i = 0;
   std::string_view one(&c, 1);
   std::string out;
-  Encode(map(Decode(one, i, Charset::Ansi)), Charset::Ansi, out);
+  Encode(map(NextCharacter(one, i, Charset::Ansi)), Charset::Ansi, out);
   return out[0];
 }
 
 }  // namespace
+
+char32_t NextCharacter(std::string_view s, size_t& i, Charset set) {
+  auto byte = static_cast<unsigned char>(s[i++]);
+  if (byte < 0x80) return byte;
+  if (set != Charset::Utf8) return HighHalf(set)[byte - 0x80];
+  int extra = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : -1;
+  if (extra < 0) return kReplacement;
+  char32_t c = byte & (0x3F >> extra);
+  for (int k = 0; k < extra; ++k) {
+    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return kReplacement;
+    c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+  }
+  return c;
+}
 
 int AnsiByteOf(char32_t c) {
   std::string out;
@@ -91,7 +90,7 @@ std::string ConvertText(std::string_view text, Charset from, Charset to) {
     return std::string(text);
   std::string out;
   out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) Encode(Decode(text, i, from), to, out);
+  for (size_t i = 0; i < text.size();) Encode(NextCharacter(text, i, from), to, out);
   return out;
 }
 
@@ -125,7 +124,7 @@ char AnsiLowerChar(char c) { return ConvertAnsiChar(c, LowerCodePoint); }
 bool SameNameIgnoringCase(std::string_view a, std::string_view b, Charset set) {
   size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
-    if (UpperCodePoint(Decode(a, i, set)) != UpperCodePoint(Decode(b, j, set))) return false;
+    if (UpperCodePoint(NextCharacter(a, i, set)) != UpperCodePoint(NextCharacter(b, j, set))) return false;
   }
   return i == a.size() && j == b.size();
 }

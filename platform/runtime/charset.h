@@ -11,6 +11,10 @@ enum class Charset { Ansi, Oem, Utf8 };
 
 std::string ConvertText(std::string_view text, Charset from, Charset to);
 
+// The character at `at` in a text of the given set, moving `at` past it; a
+// broken UTF-8 sequence reads as '_'.
+char32_t NextCharacter(std::string_view text, size_t& at, Charset set);
+
 // The byte of the ANSI set that stands for a code point; -1 where the set lacks it.
 int AnsiByteOf(char32_t c);
 

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "console/host_directories.h"
+
 namespace {
 
 [[noreturn]] void Fail(const std::string& action, const std::string& path) {
@@ -106,9 +108,7 @@ FilePtr CreateScratchFile(const std::string& beside) {
   std::string path;
   // Beside a device or pipe (/dev/stdout) it could not be made but by root:
   // the temporary directory takes it then.
-  const char* tmpdir = std::getenv("TMPDIR");
-  const std::string scratch_dir = tmpdir && *tmpdir ? tmpdir : "/tmp";
-  FilePtr file = CreateTemp(IsStreamTarget(beside) ? scratch_dir + "/vorpa-build" : ReplacedFile(beside), path);
+  FilePtr file = CreateTemp(IsStreamTarget(beside) ? HostTempDirectory() + "/vorpa-build" : ReplacedFile(beside), path);
   unlink(path.c_str());
   return file;
 }
